@@ -1,0 +1,18 @@
+#pragma once
+// Every test process runs headless and keeps its settings, files and sound
+// output inside one temporary folder that is removed when the process ends.
+#include <filesystem>
+
+namespace testenv {
+
+// Sets QT_QPA_PLATFORM=offscreen, SDL_AUDIODRIVER=dummy and points HOME and
+// XDG_CONFIG_HOME into a fresh temporary folder. Called by the test mains.
+void Prepare();
+
+// The process's temporary folder (created by Prepare).
+const std::filesystem::path& TempRoot();
+
+// A fresh, empty folder below TempRoot(), named after the running test.
+std::filesystem::path FreshDir(const char* tag = nullptr);
+
+}  // namespace testenv
