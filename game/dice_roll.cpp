@@ -1,0 +1,111 @@
+#include "game/dice_roll.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+CDiceRoll::CDiceRoll() = default;
+
+void CDiceRoll::FillDice(int a, int b, std::int32_t used) {
+  for (DieSlot& die : m_dice) die = DieSlot{};
+  m_nDiceSpare[0] = m_nDiceSpare[1] = 0;
+  m_nDiceCount = a == b ? 4 : 2;
+  m_dice[0] = {std::max(a, b), used};
+  m_dice[1] = {std::min(a, b), used};
+  if (a == b) m_dice[2] = m_dice[3] = {a, used};
+}
+
+void CDiceRoll::NewRoll(int a, int b, int playable, int forced) {
+  m_bMarkersHidden = 0;
+  for (MoveRecord& record : m_moves) record.Clear();
+  m_nPlayable = playable;
+  m_nUsed = 0;
+  m_bAllUsed = 0;
+  m_bNoDieUsed = 1;
+  FillDice(a, b, playable == 0 ? 1 : 0);
+  if (forced != 0) {
+    if (a != b && playable < 2) {
+      // The die that cannot be played is marked used.
+      m_dice[forced > m_dice[1].value ? 1 : 0].used = 1;
+    } else if (a == b && playable < 4) {
+      for (int i = 3; i >= std::max(playable, 0); --i) m_dice[i].used = 1;
+    }
+  }
+  if (m_nPlayer == 2) {
+    m_nPlayer = 1;
+    m_nDirection = 1;
+  } else {
+    m_nPlayer = 2;
+    m_nDirection = -1;
+  }
+  m_bRollPending = 0;
+  OnChanged();
+}
+
+void CDiceRoll::SetRoll(int a, int b, int playable, int /*forced*/) {
+  FillDice(a, b, 1);
+  m_nPlayable = playable;
+  m_nUsed = playable;
+  m_bAllUsed = 1;
+  m_bNoDieUsed = 0;
+  m_nDirection = Direction();
+  OnChanged();
+}
+
+// A step of player 2 may carry its die as a negative pip count.
+void CDiceRoll::UseDie(int value, const MoveRecord* /*record*/) {
+  value = std::abs(value);
+  m_nUsed += 1;
+  if (value > m_dice[0].value && value > m_dice[1].value) {
+    // One step that uses both dice of a non-double at once.
+    m_dice[0].used = 1;
+    m_dice[1].used = 1;
+    m_nUsed += 1;
+  } else {
+    for (DieSlot& die : m_dice) {
+      if (!die.used && die.value == value) {
+        die.used = 1;
+        break;
+      }
+    }
+  }
+  m_bNoDieUsed = 0;
+  OnChanged();
+}
+
+void CDiceRoll::UnuseDie(int value) {
+  value = std::abs(value);
+  m_nUsed -= 1;
+  if (m_nUsed == 0) m_bNoDieUsed = 1;
+  for (DieSlot& die : m_dice) {
+    if (die.used && die.value == value) {
+      die.used = 0;
+      break;
+    }
+  }
+  OnChanged();
+}
+
+int CDiceRoll::DiceInUse() const { return std::clamp<int>(m_nDiceCount, 0, 4); }
+
+int CDiceRoll::CountUnused(int value) const {
+  const int wanted = std::abs(value);
+  int count = 0;
+  for (int i = 0; i < DiceInUse(); ++i) {
+    if (!m_dice[i].used && m_dice[i].value == wanted) ++count;
+  }
+  return count;
+}
+
+std::int32_t CDiceRoll::IsAllUsed() {
+  m_bAllUsed = m_nUsed >= m_nPlayable ? 1 : 0;
+  return m_bAllUsed;
+}
+
+void CDiceRoll::SetBetweenTurns() {
+  m_bAllUsed = 1;
+  m_bRollPending = 1;
+  m_bMarkersHidden = 1;
+  m_bNoDieUsed = 0;
+  m_nUsed = 0;
+  m_nPlayable = 0;
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The current roll and the turn: who is to move, the dice with a used flag
+// each, how many of them the roll lets the player play and how many have been
+// played, and whether the roll is still pending.
+#include <cstdint>
+
+#include "game/move_record.h"
+
+struct DieSlot {
+  std::int32_t value = 0;  // 1..6
+  std::int32_t used = 0;
+};
+
+struct DiceExtent {
+  std::int32_t cx = 0;
+  std::int32_t cy = 0;
+};
+
+struct DicePoint {
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+};
+
+class CDiceRoll {
+ public:
+  CDiceRoll();
+
+  // A new roll for the other player: the turn passes to the roller.
+  void NewRoll(int a, int b, int playable, int forced);
+  // The roll of a finished turn, every die used; the player is kept.
+  void SetRoll(int a, int b, int playable, int forced);
+  void UseDie(int value, const MoveRecord* record = nullptr);
+  void UnuseDie(int value);
+  int CountUnused(int value) const;
+  std::int32_t IsAllUsed();
+  int Opponent() const { return 3 - m_nPlayer; }
+  int Direction() const { return m_nPlayer == 2 ? -1 : 1; }
+  void OnChanged() {}
+
+  // Between turns: every die played, the roll pending, markers hidden.
+  void SetBetweenTurns();
+  // The number of dice in use, never more than the table holds.
+  int DiceInUse() const;
+
+  DieSlot m_dice[4];
+  std::int32_t m_nDiceSpare[2] = {};
+  std::int32_t m_nDiceCount = 0;
+  std::int32_t m_nUsed = 0;
+  std::int32_t m_nFileWords[4] = {};
+  std::int32_t m_nDirection = 0;
+  std::int32_t m_nPlayer = 0;
+  std::int32_t m_nFileWord = 0;
+  std::int32_t m_bMarkersHidden = 1;
+  std::int32_t m_bNoDieUsed = 0;
+  std::int32_t m_bAllUsed = 0;
+  std::int32_t m_bRollPending = 0;
+  MoveRecord m_moves[4];
+  std::int32_t m_nPlayable = 0;
+  std::int32_t m_nSizeIndex = 0;
+  DiceExtent m_sizeIndication;
+  std::int32_t m_nMarkerSize = 0;
+  DicePoint m_ptIndicationTop;
+  DicePoint m_ptIndicationBottom;
+  std::int32_t m_nMarkerX1 = 0;
+  std::int32_t m_nMarkerY1 = 0;
+  std::int32_t m_nMarkerX2 = 0;
+  std::int32_t m_nMarkerY2 = 0;
+
+ private:
+  void FillDice(int a, int b, std::int32_t used);
+};

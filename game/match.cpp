@@ -1,0 +1,70 @@
+#include "game/match.h"
+
+#include <algorithm>
+
+
+namespace {
+bool IsPlayer(int player) { return player == 1 || player == 2; }
+}  // namespace
+
+CMatch::CMatch() {
+  for (int p = 0; p < 2; ++p) {
+    for (int d = 1; d <= 6; ++d) {
+      m_dieFrequency[p][d] = 100.0 / 6;
+      for (int e = 1; e <= 6; ++e) m_rollFrequency[p][d][e] = 100.0 / 21;
+    }
+  }
+}
+
+void CMatch::NewMatch(int target) {
+  m_bMatchInProgress = 1;
+  m_nTarget = target;
+  m_nScore[1] = m_nScore[2] = 0;
+  m_bMatchOver = 0;
+  m_nCubeOwner = 0;
+  m_bCrawfordPlayed = 0;
+  m_bCrawfordGame = 0;
+  NewGame();
+}
+
+void CMatch::NewGame() {
+  m_nCubeValue = 1;
+  if (m_nGameMode != 3) m_nFileWordA = m_nFileWordB = 1;
+  m_diceRoll.SetBetweenTurns();
+  m_bGameOver = 0;
+  m_bDoubled = 0;
+  m_nCubeOwner = 0;
+  // Marked whatever the Crawford setting says; the doubling checks decide
+  // together with the setting.
+  if (!m_bCrawfordPlayed && LeadScore() == m_nTarget - 1) m_bCrawfordGame = 1;
+}
+
+void CMatch::AddPoints(int points) {
+  if (m_bCrawfordGame) {
+    m_bCrawfordGame = 0;
+    m_bCrawfordPlayed = 1;
+  }
+  if (IsPlayer(m_nWinner)) {
+    m_nScore[m_nWinner] += points;
+    if (m_nScore[m_nWinner] >= m_nTarget) m_bMatchOver = 1;
+  }
+  m_nFileWordA = 1;
+  m_bGameOver = 1;
+}
+
+int CMatch::LeadScore() const { return std::max(m_nScore[1], m_nScore[2]); }
+
+int CMatch::ScoreOf(int player) const { return IsPlayer(player) ? m_nScore[player] : 0; }
+
+std::int32_t CMatch::DoubleWinsMatch(int computerLevel) const {
+  if (computerLevel == 0) return 0;
+  return ScoreOf(m_diceRoll.m_nPlayer) >= m_nTarget - m_nCubeValue ? 1 : 0;
+}
+
+std::int32_t CMatch::CubeHitTest(int x, int y, bool diceRolling) const {
+  const bool onCube = x >= m_ptCube.x && x < m_ptCube.x + m_nCubeSize && y >= m_ptCube.y &&
+                      y < m_ptCube.y + m_nCubeSize;
+  const int player = m_diceRoll.m_nPlayer;
+  const bool humanToMove = IsPlayer(player) && m_nPlayerKind[player] == 1;
+  return onCube && m_nCubeValue <= 32 && !diceRolling && !m_bGameOver && humanToMove ? 1 : 0;
+}

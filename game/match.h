@@ -1,0 +1,50 @@
+#pragma once
+// The match around the board: who plays, the game mode, the scores and the
+// target, the Crawford bookkeeping, whether a game and the match are over, and
+// the doubling cube. It holds the current roll and the turn.
+#include <cstdint>
+
+#include "game/dice_roll.h"
+
+class CMatch {
+ public:
+  CMatch();
+
+  void NewMatch(int target);
+  void NewGame();
+  // Credits the points to the winner and ends the game.
+  void AddPoints(int points);
+  int LeadScore() const;
+  std::int32_t IsNotCrawfordGame() const { return m_bCrawfordGame ? 0 : 1; }
+  // Whether a double would win the match for the player to move; never at
+  // computer level 0.
+  std::int32_t DoubleWinsMatch(int computerLevel) const;
+  void NewRoll(int a, int b, int playable, int forced) { m_diceRoll.NewRoll(a, b, playable, forced); }
+  // Whether a click at (x, y) may offer a double now.
+  std::int32_t CubeHitTest(int x, int y, bool diceRolling) const;
+
+  // The score of a player 1 or 2; 0 for any other number.
+  int ScoreOf(int player) const;
+
+  CDiceRoll m_diceRoll;
+  std::int32_t m_nPlayerKind[3] = {};
+  std::int32_t m_nCubeOwner = 0;
+  std::int32_t m_nScore[3] = {};
+  double m_dieFrequency[2][7] = {};
+  double m_rollFrequency[2][7][7] = {};
+  std::int32_t m_bCrawfordPlayed = 0;
+  std::int32_t m_bCrawfordGame = 0;
+  std::int32_t m_bGameOver = 1;
+  std::int32_t m_bMatchInProgress = 0;
+  std::int32_t m_nFileWordA = 1;
+  std::int32_t m_nGameMode = 0;
+  std::int32_t m_nFileWordB = 1;
+  std::int32_t m_nWinner = 0;
+  std::int32_t m_nCubeValue = 0;
+  std::int32_t m_nTarget = 0;
+  std::int32_t m_bDoubled = 0;
+  std::int32_t m_bMatchOver = 0;
+  std::int32_t m_nCubeSizeIndex = 0;
+  DicePoint m_ptCube;
+  std::int32_t m_nCubeSize = 0;
+};

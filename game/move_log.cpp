@@ -1,0 +1,115 @@
+#include "game/move_log.h"
+
+#include <algorithm>
+
+namespace {
+// A logged roll always has room for the longest play of a double.
+constexpr int kStepsPerRoll = 4;
+}  // namespace
+
+void CMoveLog::Reset() {
+  for (MoveRecord& record : moves) record.Clear();
+  curRoll = 0;
+  curMove = 0;
+  m_bStopped = false;
+}
+
+bool CMoveLog::AppendRoll(int a, int b, int playable) {
+  if (m_bStopped) return false;
+  if (curRoll < 0 || !IsRoll(curRoll + 1) || curMove < 0 || curMove + kStepsPerRoll > kRecordRoom) {
+    m_bStopped = true;
+    return false;
+  }
+  curRoll += 1;
+  lastRoll = curRoll;
+  movesInRoll[curRoll] = static_cast<std::int16_t>(playable);
+  movesDone[curRoll] = 0;
+  dice[curRoll][0] = static_cast<std::uint16_t>(std::min(a, b));
+  dice[curRoll][1] = static_cast<std::uint16_t>(std::max(a, b));
+  return true;
+}
+
+bool CMoveLog::AppendStep(const MoveRecord& step) {
+  if (m_bStopped) return false;
+  if (!IsRecord(curMove) || !IsRoll(curRoll)) {
+    m_bStopped = true;
+    return false;
+  }
+  moves[curMove].Assign(step);
+  curMove += 1;
+  RaiseDone(curRoll);
+  lastMove = curMove;
+  return true;
+}
+
+void CMoveLog::LowerDone(int roll) {
+  if (IsRoll(roll) && movesDone[roll] > 0) movesDone[roll] -= 1;
+}
+
+void CMoveLog::RaiseDone(int roll) {
+  if (IsRoll(roll) && movesDone[roll] < UINT16_MAX) movesDone[roll] += 1;
+}
+
+void CMoveLog::StepBack() {
+  if (curMove <= 0 || !IsRoll(curRoll)) return;
+  curMove -= 1;
+  if (movesDone[curRoll] != 0) {
+    movesDone[curRoll] -= 1;
+  } else {
+    curRoll -= 1;  // the record belongs to the roll before
+  }
+  // Whole computer rolls are passed over.
+  while (IsComputerAt(curMove) && curRoll >= 0) {
+    for (int i = 0; i < movesInRoll[curRoll] && curMove > 0; ++i) {
+      curMove -= 1;
+      LowerDone(curRoll);
+    }
+    curRoll -= 1;
+  }
+  if (curRoll < 0) curRoll = 0;
+  if (movesDone[curRoll] == movesInRoll[curRoll]) LowerDone(curRoll);
+  // Back to the first step of the move.
+  for (int n = StepNoAt(curMove); n > 1 && curMove > 0; --n) {
+    curMove -= 1;
+    LowerDone(curRoll);
+  }
+}
+
+void CMoveLog::StepForward() {
+  if (curMove >= lastMove || !IsRoll(curRoll)) return;
+  curMove += 1;
+  if (movesDone[curRoll] >= movesInRoll[curRoll]) {
+    if (curRoll < lastRoll && IsRoll(curRoll + 1)) curRoll += 1;
+  } else {
+    movesDone[curRoll] += 1;
+  }
+  // The later steps of the same move.
+  while (StepNoAt(curMove) > 1 && curMove < lastMove) {
+    curMove += 1;
+    RaiseDone(curRoll);
+  }
+  // Whole computer rolls are passed over.
+  while (IsComputerAt(curMove) && curMove < lastMove && curRoll < lastRoll && IsRoll(curRoll + 1)) {
+    curRoll += 1;
+    for (int i = 0; i < movesInRoll[curRoll] && curMove < lastMove; ++i) {
+      curMove += 1;
+      RaiseDone(curRoll);
+    }
+  }
+}
+
+void CMoveLog::GoToFirst() {
+  const bool humanOpened = moves[0].playerKind == 1;
+  curRoll = humanOpened ? 1 : 2;
+  // The cursor stands before the first human move: after the computer's
+  // opening records when the computer opened.
+  const int opening = humanOpened ? 0 : std::max<int>(0, movesInRoll[1]);
+  curMove = std::clamp(opening, 0, std::max(0, lastMove));
+  if (!humanOpened) movesDone[1] = static_cast<std::uint16_t>(curMove);
+  movesDone[curRoll] = 0;
+}
+
+void CMoveLog::GoToLast() {
+  curRoll = std::clamp<std::int32_t>(lastRoll, 0, kRollRoom - 1);
+  curMove = std::clamp<std::int32_t>(lastMove, 0, kRecordRoom);
+}
