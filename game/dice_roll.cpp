@@ -1,6 +1,7 @@
 #include "game/dice_roll.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 CDiceRoll::CDiceRoll() = default;
@@ -96,7 +97,7 @@ int CDiceRoll::CountUnused(int value) const {
   return count;
 }
 
-std::int32_t CDiceRoll::IsAllUsed() {
+BOOL CDiceRoll::IsAllUsed() {
   m_bAllUsed = m_nUsed >= m_nPlayable ? 1 : 0;
   return m_bAllUsed;
 }
@@ -108,4 +109,24 @@ void CDiceRoll::SetBetweenTurns() {
   m_bNoDieUsed = 0;
   m_nUsed = 0;
   m_nPlayable = 0;
+}
+
+void CDiceRoll::Layout(int x, int top, int bottom, int right, int trayWidth, int trayHeight) {
+  if (m_nSizeIndex < 0 || m_nSizeIndex >= kGeometryCapacity) return;
+  const BoardGeometry& g = m_geometry[m_nSizeIndex];
+  const int s = g.nMarkerSize;
+  m_sizeIndication = {3 * g.nCheckerSize, g.nBorder};
+  m_nMarkerSize = s;
+  m_ptIndicationTop = {x, top};
+  m_ptIndicationBottom = {x, bottom - g.nBorder};
+  const double f = std::trunc(0.06 * trayWidth);
+  // The markers sit in the middle band, of the tray's height, of the board.
+  const int gapY = (trayHeight - 2 * s) / 3;
+  const int margin = ((bottom - top) - 3 * trayHeight) / 2;
+  m_nMarkerY1 = top + trayHeight + margin + gapY;
+  m_nMarkerY2 = m_nMarkerY1 + gapY + s;
+  const int left = right - trayWidth + static_cast<int>(std::floor(f / 3));
+  const int gapX = (trayWidth - 2 * (s + 2 * static_cast<int>(std::floor(f / 4)))) / 3;
+  m_nMarkerX1 = left + gapX;
+  m_nMarkerX2 = left + 2 * gapX + s;
 }

@@ -4,21 +4,13 @@
 // played, and whether the roll is still pending.
 #include <cstdint>
 
+#include "game/board_geometry.h"
 #include "game/move_record.h"
+#include "platform/core/win_geometry.h"
 
 struct DieSlot {
   std::int32_t value = 0;  // 1..6
   std::int32_t used = 0;
-};
-
-struct DiceExtent {
-  std::int32_t cx = 0;
-  std::int32_t cy = 0;
-};
-
-struct DicePoint {
-  std::int32_t x = 0;
-  std::int32_t y = 0;
 };
 
 class CDiceRoll {
@@ -32,16 +24,19 @@ class CDiceRoll {
   void UseDie(int value, const MoveRecord* record = nullptr);
   void UnuseDie(int value);
   int CountUnused(int value) const;
-  std::int32_t IsAllUsed();
+  BOOL IsAllUsed();
   int Opponent() const { return 3 - m_nPlayer; }
   int Direction() const { return m_nPlayer == 2 ? -1 : 1; }
   void OnChanged() {}
+  // The places of the turn arrows and of the 2 x 2 grid of dice-use markers.
+  void Layout(int x, int top, int bottom, int right, int trayWidth, int trayHeight);
 
   // Between turns: every die played, the roll pending, markers hidden.
   void SetBetweenTurns();
   // The number of dice in use, never more than the table holds.
   int DiceInUse() const;
 
+  BoardGeometryTable m_geometry{};
   DieSlot m_dice[4];
   std::int32_t m_nDiceSpare[2] = {};
   std::int32_t m_nDiceCount = 0;
@@ -57,10 +52,10 @@ class CDiceRoll {
   MoveRecord m_moves[4];
   std::int32_t m_nPlayable = 0;
   std::int32_t m_nSizeIndex = 0;
-  DiceExtent m_sizeIndication;
+  SIZE m_sizeIndication{};
   std::int32_t m_nMarkerSize = 0;
-  DicePoint m_ptIndicationTop;
-  DicePoint m_ptIndicationBottom;
+  POINT m_ptIndicationTop{};
+  POINT m_ptIndicationBottom{};
   std::int32_t m_nMarkerX1 = 0;
   std::int32_t m_nMarkerY1 = 0;
   std::int32_t m_nMarkerX2 = 0;

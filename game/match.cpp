@@ -56,15 +56,29 @@ int CMatch::LeadScore() const { return std::max(m_nScore[1], m_nScore[2]); }
 
 int CMatch::ScoreOf(int player) const { return IsPlayer(player) ? m_nScore[player] : 0; }
 
-std::int32_t CMatch::DoubleWinsMatch(int computerLevel) const {
+BOOL CMatch::DoubleWinsMatch(int computerLevel) const {
   if (computerLevel == 0) return 0;
   return ScoreOf(m_diceRoll.m_nPlayer) >= m_nTarget - m_nCubeValue ? 1 : 0;
 }
 
-std::int32_t CMatch::CubeHitTest(int x, int y, bool diceRolling) const {
+BOOL CMatch::CubeHitTest(int x, int y, bool diceRolling) const {
   const bool onCube = x >= m_ptCube.x && x < m_ptCube.x + m_nCubeSize && y >= m_ptCube.y &&
                       y < m_ptCube.y + m_nCubeSize;
   const int player = m_diceRoll.m_nPlayer;
   const bool humanToMove = IsPlayer(player) && m_nPlayerKind[player] == 1;
   return onCube && m_nCubeValue <= 32 && !diceRolling && !m_bGameOver && humanToMove ? 1 : 0;
+}
+
+void CMatch::PlaceCube(int x0, int y0, int boardHeight, int /*trayWidth*/, int trayHeight) {
+  if (m_nCubeSizeIndex < 0 || m_nCubeSizeIndex >= kGeometryCapacity) return;
+  const BoardGeometry& g = m_geometry[m_nCubeSizeIndex];
+  const int s = m_nCubeSize;
+  const int x = x0 + (g.nFrameWidth - g.nCubeSize) / 2;
+  const int p = trayHeight;
+  switch (m_nCubeOwner) {
+    case 1: m_ptCube = {x, y0 + (p - s) / 2}; break;
+    case 2: m_ptCube = {x, y0 + boardHeight - p + (p - s) / 2}; break;
+    case 0: m_ptCube = {x, y0 + p + (boardHeight - 3 * p) / 2 + (p - s) / 2}; break;
+    default: break;
+  }
 }

@@ -15,17 +15,20 @@ class CMatch {
   // Credits the points to the winner and ends the game.
   void AddPoints(int points);
   int LeadScore() const;
-  std::int32_t IsNotCrawfordGame() const { return m_bCrawfordGame ? 0 : 1; }
+  BOOL IsNotCrawfordGame() const { return m_bCrawfordGame ? 0 : 1; }
   // Whether a double would win the match for the player to move; never at
   // computer level 0.
-  std::int32_t DoubleWinsMatch(int computerLevel) const;
+  BOOL DoubleWinsMatch(int computerLevel) const;
   void NewRoll(int a, int b, int playable, int forced) { m_diceRoll.NewRoll(a, b, playable, forced); }
   // Whether a click at (x, y) may offer a double now.
-  std::int32_t CubeHitTest(int x, int y, bool diceRolling) const;
+  BOOL CubeHitTest(int x, int y, bool diceRolling) const;
+  // The cube stands in the left frame, in the band of its owner.
+  void PlaceCube(int x0, int y0, int boardHeight, int trayWidth, int trayHeight);
 
   // The score of a player 1 or 2; 0 for any other number.
   int ScoreOf(int player) const;
 
+  BoardGeometryTable m_geometry{};
   CDiceRoll m_diceRoll;
   std::int32_t m_nPlayerKind[3] = {};
   std::int32_t m_nCubeOwner = 0;
@@ -45,6 +48,6 @@ class CMatch {
   std::int32_t m_bDoubled = 0;
   std::int32_t m_bMatchOver = 0;
   std::int32_t m_nCubeSizeIndex = 0;
-  DicePoint m_ptCube;
+  POINT m_ptCube{};
   std::int32_t m_nCubeSize = 0;
 };

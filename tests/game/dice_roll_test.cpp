@@ -142,3 +142,36 @@ TEST(DiceRoll, ADiceCountFromOutsideNeverReadsPastTheTable) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DiceRollLayout, MarkersAndArrowsAtSizeZero) {
+  CDiceRoll roll;
+  FillBoardGeometry(roll.m_geometry);
+  const int x0 = 40, y0 = 20, trayLeft = 40 + 738 + 40;
+  roll.Layout(300, y0, y0 + 618, trayLeft + 146, 146, 180);
+  EXPECT_EQ(roll.m_nMarkerY1, y0 + 255);
+  EXPECT_EQ(roll.m_nMarkerY2, y0 + 326);
+  EXPECT_EQ(roll.m_nMarkerX1, trayLeft + 24);
+  EXPECT_EQ(roll.m_nMarkerX2, trayLeft + 81);
+  EXPECT_EQ(roll.m_sizeIndication.cx, 135);
+  EXPECT_EQ(roll.m_sizeIndication.cy, 23);
+  EXPECT_EQ(roll.m_nMarkerSize, 35);
+  EXPECT_EQ(roll.m_ptIndicationTop.x, 300);
+  EXPECT_EQ(roll.m_ptIndicationTop.y, y0);
+  EXPECT_EQ(roll.m_ptIndicationBottom.y, y0 + 618 - 23);
+  (void)x0;
+}
+
+TEST(DiceRollLayout, ASizeIndexOutsideTheTableChangesNothing) {
+  CDiceRoll roll;
+  FillBoardGeometry(roll.m_geometry);
+  for (int index : {-1, kGeometryCapacity, 1000}) {
+    roll.m_nSizeIndex = index;
+    roll.Layout(300, 0, 618, 1000, 146, 180);
+    EXPECT_EQ(roll.m_nMarkerX1, 0);
+    EXPECT_EQ(roll.m_sizeIndication.cx, 0);
+  }
+}
+
+}  // namespace
