@@ -1,0 +1,144 @@
+#include "platform/afx/win_app.h"
+
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+#include "platform/afx/profile_names.h"
+
+namespace {
+
+CWinApp* g_app = nullptr;
+constexpr UINT kAppTitleId = 57344;
+
+char* Duplicate(const char* text) { return ::strdup(text != nullptr ? text : ""); }
+
+void Replace(const char*& member, const char* text) {
+  std::free(const_cast<char*>(member));
+  member = Duplicate(text);
+}
+
+}  // namespace
+
+CWinApp::CWinApp(const char* appName) {
+  if (appName != nullptr) m_pszAppName = Duplicate(appName);
+  g_app = this;
+}
+
+CWinApp::~CWinApp() {
+  if (m_settings) m_settings->sync();
+  m_settings.reset();
+  std::free(const_cast<char*>(m_pszAppName));
+  std::free(const_cast<char*>(m_pszRegistryKey));
+  std::free(const_cast<char*>(m_pszProfileName));
+  if (g_app == this) g_app = nullptr;
+}
+
+void CWinApp::SetRegistryKey(const char* registryKey) {
+  Replace(m_pszRegistryKey, registryKey);
+  Replace(m_pszProfileName, AfxGetAppName());
+  m_settings.reset();
+}
+
+void CWinApp::SetRegistryKey(UINT idRegistryKey) {
+  CString key;
+  key.LoadString(idRegistryKey);
+  SetRegistryKey(key.GetString());
+}
+
+QSettings& CWinApp::Settings() {
+  if (!m_settings) {
+    const char* organisation = m_pszRegistryKey != nullptr ? m_pszRegistryKey : AfxGetAppName();
+    m_settings = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                             QString::fromUtf8(organisation), QString());
+  }
+  return *m_settings;
+}
+
+UINT CWinApp::GetProfileInt(const char* section, const char* entry, int defaultValue) {
+  const QVariant v = Settings().value(afx_profile::ValueKey(m_pszProfileName, section, entry));
+  if (!v.isValid()) return static_cast<UINT>(defaultValue);
+  return static_cast<UINT>(AfxParseInt(v.toString().toUtf8().constData()));
+}
+
+BOOL CWinApp::WriteProfileInt(const char* section, const char* entry, int value) {
+  QSettings& s = Settings();
+  s.setValue(afx_profile::ValueKey(m_pszProfileName, section, entry), QString::number(value));
+  s.sync();
+  return s.status() == QSettings::NoError ? TRUE : FALSE;
+}
+
+CString CWinApp::GetProfileString(const char* section, const char* entry, const char* defaultValue) {
+  const QVariant v = Settings().value(afx_profile::ValueKey(m_pszProfileName, section, entry));
+  if (!v.isValid()) return CString(defaultValue);
+  // A text with commas in a hand-edited file reads back as a list.
+  const QString text = v.typeId() == QMetaType::QStringList ? v.toStringList().join(QStringLiteral(", "))
+                                                            : v.toString();
+  return CString(text.toUtf8().toStdString());
+}
+
+BOOL CWinApp::WriteProfileString(const char* section, const char* entry, const char* value) {
+  QSettings& s = Settings();
+  if (entry == nullptr) {
+    QString group;
+    if (m_pszProfileName != nullptr && *m_pszProfileName != '\0') {
+      group = afx_profile::KeyPath(QString::fromUtf8(m_pszProfileName)) + u'/';
+    }
+    s.remove(group + afx_profile::KeyPath(QString::fromUtf8(section != nullptr ? section : "")));
+  } else if (value == nullptr) {
+    s.remove(afx_profile::ValueKey(m_pszProfileName, section, entry));
+  } else {
+    s.setValue(afx_profile::ValueKey(m_pszProfileName, section, entry), QString::fromUtf8(value));
+  }
+  s.sync();
+  return s.status() == QSettings::NoError ? TRUE : FALSE;
+}
+
+void CWinApp::FlushProfile() {
+  if (m_settings) m_settings->sync();
+}
+
+CWinApp* AfxGetApp() { return g_app; }
+
+CWnd* AfxGetMainWnd() { return g_app != nullptr ? g_app->m_pMainWnd : nullptr; }
+
+const char* AfxGetAppName() {
+  if (g_app != nullptr && g_app->m_pszAppName != nullptr) return g_app->m_pszAppName;
+  static const CString title = [] {
+    CString t;
+    t.LoadString(kAppTitleId);
+    return t;
+  }();
+  if (g_app != nullptr) {
+    g_app->m_pszAppName = Duplicate(title.GetString());
+    return g_app->m_pszAppName;
+  }
+  return title.GetString();
+}
+
+int AfxParseInt(const char* text) {
+  if (text == nullptr) return 0;
+  const char* p = text;
+  while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\f' || *p == '\v') ++p;
+  bool negative = false;
+  if (*p == '+' || *p == '-') negative = (*p++ == '-');
+  // Saturate like strtol on a 64-bit long, then keep the low 32 bits as atoi does.
+  std::uint64_t magnitude = 0;
+  constexpr std::uint64_t kLimit = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+  for (; *p >= '0' && *p <= '9'; ++p) {
+    magnitude = magnitude * 10 + static_cast<std::uint64_t>(*p - '0');
+    if (magnitude > kLimit + 1) magnitude = kLimit + 1;
+  }
+  std::int64_t value;
+  if (negative) {
+    value = magnitude > kLimit ? std::numeric_limits<std::int64_t>::min() : -static_cast<std::int64_t>(magnitude);
+  } else {
+    value = magnitude > kLimit ? std::numeric_limits<std::int64_t>::max() : static_cast<std::int64_t>(magnitude);
+  }
+  return static_cast<int>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(value)));
+}

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/afx/win_app.h"
+
+namespace {
+
+// Each test uses its own registry key, so its own settings file.
+class AfxProfile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    key_ = std::string("Profile Test ") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    app_.SetRegistryKey(key_.c_str());
+    SetProfile("Vostrelle1\\Backgammon");
+  }
+
+  void SetProfile(const char* name) {
+    std::free(const_cast<char*>(app_.m_pszProfileName));
+    app_.m_pszProfileName = ::strdup(name);
+  }
+
+  QString FilePath() const {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/" +
+           QString::fromStdString(key_) + ".ini";
+  }
+
+  std::string key_;
+  CWinApp app_{"Profile Test"};
+};
+
+TEST_F(AfxProfile, NamesAndTextsComeBackExactly) {
+  struct Case {
+    const char* section;
+    const char* entry;
+    const char* value;
+  } cases[] = {
+      {"GameSettings", "Enable piece flashing.", "1"},
+      {"GameSettings", "<View Toolbar>", "0"},
+      {"Sound Settings ", "BGMTrack", "3"},
+      {"GameSettings", "Default network session name", "  two  blanks, a comma; and = sign  "},
+      {"Paths", "Track", "..\\Sounds\\BGM01.wav"},
+      {"Odd/Section%2F", "a/b%c\\d", "@Variant(not really)"},
+      {"Unicode Ä", "Spieler ✓", "Müller – 東京"},
+      {"GameSettings", "Empty", ""},
+  };
+  for (const Case& c : cases) EXPECT_TRUE(app_.WriteProfileString(c.section, c.entry, c.value));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.section) + "/" + c.entry);
+    EXPECT_STREQ(app_.GetProfileString(c.section, c.entry, "missing"), c.value);
+  }
+  // A fresh reader of the file sees the same.
+  CWinApp other("Profile Test");
+  other.SetRegistryKey(key_.c_str());
+  std::free(const_cast<char*>(other.m_pszProfileName));
+  other.m_pszProfileName = ::strdup("Vostrelle1\\Backgammon");
+  for (const Case& c : cases) EXPECT_STREQ(other.GetProfileString(c.section, c.entry, "missing"), c.value);
+}
+
+TEST_F(AfxProfile, IntegersReadWithAtoiRules) {
+  struct Case {
+    const char* stored;
+    int want;
+  } cases[] = {
+      {"12abc", 12}, {"abc", 0}, {"-5", -5}, {"  +42", 42}, {"", 0}, {"4294967295", -1},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(app_.WriteProfileString("GameSettings", "Value", c.stored));
+    EXPECT_EQ(static_cast<int>(app_.GetProfileInt("GameSettings", "Value", 77)), c.want) << c.stored;
+  }
+  EXPECT_EQ(static_cast<int>(app_.GetProfileInt("GameSettings", "Missing", -1)), -1);
+  ASSERT_TRUE(app_.WriteProfileInt("IDS_REG_WINDOW_SETTINGS", "WPSizeIndex", -1));
+  EXPECT_EQ(static_cast<int>(app_.GetProfileInt("IDS_REG_WINDOW_SETTINGS", "WPSizeIndex", 5)), -1);
+  ASSERT_TRUE(app_.WriteProfileInt("IDS_REG_WINDOW_SETTINGS", "Top", 123456));
+  EXPECT_EQ(app_.GetProfileInt("IDS_REG_WINDOW_SETTINGS", "Top", 0), 123456u);
+  EXPECT_STREQ(app_.GetProfileString("IDS_REG_WINDOW_SETTINGS", "Top"), "123456");
+}
+
+TEST_F(AfxProfile, TheGameProfileIsNestedInTheFamilyProfile) {
+  ASSERT_TRUE(app_.WriteProfileString("GameSettings", "FreeGame", "0"));
+  SetProfile("Vostrelle1");
+  ASSERT_TRUE(app_.WriteProfileInt("Sound Settings ", "StoneVol", -20));
+  EXPECT_EQ(app_.GetProfileString("GameSettings", "FreeGame", "none"), "none");
+
+  QSettings file(FilePath(), QSettings::IniFormat);
+  EXPECT_EQ(file.value("Vostrelle1/Backgammon/GameSettings/FreeGame").toString(), "0");
+  EXPECT_EQ(file.value("Vostrelle1/Sound Settings /StoneVol").toString(), "-20");
+  EXPECT_TRUE(file.childGroups().contains("Vostrelle1"));
+  EXPECT_EQ(file.childGroups().size(), 1);
+}
+
+TEST_F(AfxProfile, NullValueRemovesAnEntryAndNullEntryASection) {
+  ASSERT_TRUE(app_.WriteProfileString("Recent File List", "File1", "a.vbackgammon"));
+  ASSERT_TRUE(app_.WriteProfileString("Recent File List", "File2", "b.vbackgammon"));
+  ASSERT_TRUE(app_.WriteProfileString("Other", "Keep", "yes"));
+  ASSERT_TRUE(app_.WriteProfileString("Recent File List", "File1", nullptr));
+  EXPECT_EQ(app_.GetProfileString("Recent File List", "File1", "gone"), "gone");
+  EXPECT_EQ(app_.GetProfileString("Recent File List", "File2", "gone"), "b.vbackgammon");
+  ASSERT_TRUE(app_.WriteProfileString("Recent File List", nullptr, nullptr));
+  EXPECT_EQ(app_.GetProfileString("Recent File List", "File2", "gone"), "gone");
+  EXPECT_EQ(app_.GetProfileString("Other", "Keep", "gone"), "yes");
+}
+
+TEST(AfxProfileFile, LivesUnderTheTestsConfigHome) {
+  CWinApp app("Profile Test");
+  app.SetRegistryKey("Quessel Software");
+  ASSERT_TRUE(app.WriteProfileInt("Section", "Entry", 1));
+  const char* home = std::getenv("XDG_CONFIG_HOME");
+  ASSERT_NE(home, nullptr);
+  EXPECT_TRUE(QFile::exists(QString::fromUtf8(home) + "/Quessel Software.ini"));
+  // SetRegistryKey makes the application's name the profile.
+  EXPECT_STREQ(app.m_pszProfileName, "Profile Test");
+}
+
+}  // namespace
