@@ -1,0 +1,30 @@
+#pragma once
+// Modal message boxes with the Windows button sets, icons and results.
+// A box with a Cancel button (or only OK) ends with Escape and the close box
+// as with Cancel (OK); a Yes/No or Abort/Retry/Ignore box has no close box and
+// ignores Escape. The box is modal for the whole application; timers and
+// posted messages go on meanwhile.
+#include <vector>
+
+#include "platform/core/win_handles.h"
+#include "platform/core/win_types.h"
+#include "platform/core/win_user_constants.h"
+
+namespace wnd {
+
+struct MessageBoxLayout {
+  std::vector<int> buttons;  // results, in the order shown
+  int defaultButton;         // result of the button Enter presses
+  int escapeResult;          // result of Escape and the close box; 0: refused
+};
+
+// The buttons of a style (MB_OK ... MB_RETRYCANCEL, MB_DEFBUTTONn).
+MessageBoxLayout LayoutFor(UINT type);
+
+}  // namespace wnd
+
+// owner may be null. caption null: "Error", as on Windows.
+int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
+inline int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
+  return MessageBox(owner, text, caption, type);
+}

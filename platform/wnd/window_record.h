@@ -1,0 +1,47 @@
+#pragma once
+// What the layer keeps per window. Internal to platform/wnd.
+#include <QObject>
+#include <QPointer>
+
+#include <map>
+#include <memory>
+
+#include "platform/core/win_handles.h"
+#include "platform/wnd/window_handle.h"
+
+class QTimer;
+
+namespace wnd::detail {
+
+struct TimerEntry {
+  QTimer* timer = nullptr;
+  UINT period = 0;
+  void (*callback)(HWND, UINT, UINT_PTR, DWORD) = nullptr;
+};
+
+// A child of the window's widget: it dies with the widget, takes the window's
+// posted messages and watches its close events.
+class WindowGuard : public QObject {
+ public:
+  WindowGuard(QWidget* widget, HWND hwnd);
+  ~WindowGuard() override;
+
+  HWND Handle() const { return hwnd_; }
+  QWidget* Widget() const { return widget_; }
+
+  WindowProcedure procedure;
+  std::map<UINT_PTR, TimerEntry> timers;
+
+ protected:
+  bool event(QEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
+ private:
+  QWidget* widget_;
+  HWND hwnd_;
+};
+
+// The guard of a live handle (user-interface thread only), or null.
+WindowGuard* Find(HWND hwnd);
+
+}  // namespace wnd::detail
