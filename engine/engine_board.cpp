@@ -1,0 +1,390 @@
+#include "engine/engine_board.h"
+
+#include <cstring>
+
+PointList g_pointLists[3];
+
+namespace {
+
+constexpr int Dir(int side) { return side == 1 ? 1 : -1; }
+constexpr int Bar(int side) { return side == 1 ? 0 : 25; }
+constexpr bool IsPoint(int index) { return index >= 1 && index <= 24; }
+
+template <int S>
+inline void BuildList(const EngineBoard& board) {
+  PointList& list = g_pointLists[S];
+  int n = 0;
+  if constexpr (S == 1) {
+    for (int i = 0; i <= 25; ++i)
+      if (board[i] > 0) list.entries[n++] = static_cast<std::uint8_t>(i);
+  } else {
+    for (int i = 25; i >= 0; --i)
+      if (board[i] < 0) list.entries[n++] = static_cast<std::uint8_t>(i);
+  }
+  list.entries[n] = kPointListEnd;
+  list.count = static_cast<std::uint8_t>(n);
+}
+
+template <int S>
+inline void RemovePoint(int index) {
+  PointList& list = g_pointLists[S];
+  const int n = list.count;
+  for (int i = 0; i < n; ++i) {
+    if (list.entries[i] == index) {
+      for (int j = i; j < n; ++j) list.entries[j] = list.entries[j + 1];
+      list.count = static_cast<std::uint8_t>(n - 1);
+      return;
+    }
+  }
+}
+
+template <int S>
+inline void InsertPoint(int index) {
+  PointList& list = g_pointLists[S];
+  const int n = list.count;
+  int i = 0;
+  for (; i < n; ++i) {
+    const int entry = list.entries[i];
+    if (entry == index) return;
+    if (S == 1 ? entry > index : entry < index) break;
+  }
+  if (n >= 26) return;  // every place is already listed
+  for (int j = n; j >= i; --j) list.entries[j + 1] = list.entries[j];
+  list.entries[i] = static_cast<std::uint8_t>(index);
+  list.count = static_cast<std::uint8_t>(n + 1);
+}
+
+template <int S>
+inline int CannotBearOffSide() {
+  const int rear = g_pointLists[S].entries[0];
+  return S == 1 ? (rear < 19) : (rear > 6);
+}
+
+template <int S>
+__attribute__((always_inline)) inline StepKind CheckStep(const EngineBoard& board, int from, int die) {
+  // Dice outside 1..6 and sources off the board never step (and never index
+  // outside it).
+  if (static_cast<unsigned>(die - 1) > 5u || static_cast<unsigned>(from) > 25u) return StepIllegal;
+  const int to = S == 1 ? from + die : from - die;
+  if (S == 1 ? to > 24 : to < 1) {
+    if (CannotBearOffSide<S>()) return StepIllegal;
+    if (to == (S == 1 ? 25 : 0)) return StepBearOff;
+    // A larger die than needed bears off only from the rearmost point.
+    return from == g_pointLists[S].entries[0] ? StepBearOff : StepIllegal;
+  }
+  if (board[Bar(S)] != 0 && from != Bar(S)) return StepIllegal;
+  if (S == 1 ? board[to] >= -1 : board[to] <= 1) return StepPlain;
+  return StepIllegal;
+}
+
+template <int S>
+__attribute__((always_inline)) inline StepKind MakeStep(EngineBoard& board, int from, int die, int direction, bool testOnly) {
+  StepKind kind = CheckStep<S>(board, from, die);
+  if (kind == StepIllegal) return kind;
+  const int to = from + die * direction;
+  const bool onBoard = IsPoint(to);
+  if (onBoard && board[to] == -Dir(S)) kind = StepHit;
+  if (!onBoard) kind = StepBearOff;
+  if (testOnly) return kind;
+
+  board[from] = static_cast<std::int8_t>(board[from] - direction);
+  if (board[from] == 0) RemovePoint<S>(from);
+  if (kind == StepHit) {
+    constexpr int kOppBar = Bar(3 - S);
+    board[kOppBar] = static_cast<std::int8_t>(board[kOppBar] - direction);
+    board[to] = static_cast<std::int8_t>(direction);
+    InsertPoint<3 - S>(kOppBar);
+    RemovePoint<3 - S>(to);
+    InsertPoint<S>(to);
+  } else if (onBoard) {
+    const bool wasEmpty = board[to] == 0;
+    board[to] = static_cast<std::int8_t>(board[to] + direction);
+    if (wasEmpty) InsertPoint<S>(to);
+  }
+  return kind;
+}
+
+template <int S>
+__attribute__((always_inline)) inline void UndoStep(EngineBoard& board, int kind, int to, int die, int direction) {
+  const int from = to - die * direction;
+  if (static_cast<unsigned>(from) > 25u) return;
+  const bool wasEmpty = board[from] == 0;
+  board[from] = static_cast<std::int8_t>(board[from] + direction);
+  if (wasEmpty) InsertPoint<S>(from);
+  if (!IsPoint(to)) return;
+  if (kind == StepHit) {
+    constexpr int kOppBar = Bar(3 - S);
+    board[kOppBar] = static_cast<std::int8_t>(board[kOppBar] + direction);
+    board[to] = static_cast<std::int8_t>(-direction);
+    RemovePoint<S>(to);
+    InsertPoint<3 - S>(to);
+    if (board[kOppBar] == 0) RemovePoint<3 - S>(kOppBar);
+  } else {
+    board[to] = static_cast<std::int8_t>(board[to] - direction);
+    if (board[to] == 0) RemovePoint<S>(to);
+  }
+}
+
+inline MoveStep Step(int from, int to, StepKind kind, int die) {
+  return MoveStep{static_cast<std::int8_t>(from), static_cast<std::int8_t>(to),
+                  static_cast<std::int8_t>(kind), static_cast<std::int8_t>(die)};
+}
+
+template <int N>
+inline void WriteCandidate(MoveList& list, const MoveStep (&path)[4]) {
+  if (list.count >= kMoveListCapacity) return;
+  MoveCandidate& candidate = list.candidates[list.count++];
+  std::memcpy(candidate.steps, path, sizeof(MoveStep) * N);
+  if constexpr (N < 4) std::memset(candidate.steps + N, 0, sizeof(MoveStep) * (4 - N));
+  candidate.stepCount = N;
+  candidate.score = -10000;
+  list.maxSteps = N;
+}
+
+// Sources never go back in list order: each level walks the moving side's
+// list, as it stands after the steps above, from the place the level above
+// stands on.
+template <int S>
+void GenerateDoubles(EngineBoard& board, MoveList& list, const EngineDice& dice) {
+  constexpr int dir = Dir(S);
+  const int d = dice[0];
+  if (d == 0) return;
+  const PointList& points = g_pointLists[S];
+  const int delta = d * dir;
+  MoveStep path[4];
+  for (int p1 = 0; p1 < points.count; ++p1) {
+    const int s1 = points.entries[p1];
+    const StepKind k1 = MakeStep<S>(board, s1, d, dir, false);
+    if (k1 == StepIllegal) continue;
+    path[0] = Step(s1, s1 + delta, k1, d);
+    int legal2 = 0;
+    if (dice[1] != 0) {
+      for (int p2 = p1; p2 < points.count; ++p2) {
+        const int s2 = points.entries[p2];
+        const StepKind k2 = MakeStep<S>(board, s2, d, dir, false);
+        if (k2 == StepIllegal) continue;
+        ++legal2;
+        path[1] = Step(s2, s2 + delta, k2, d);
+        int legal3 = 0;
+        if (dice[2] != 0) {
+          for (int p3 = p2; p3 < points.count; ++p3) {
+            const int s3 = points.entries[p3];
+            const StepKind k3 = MakeStep<S>(board, s3, d, dir, false);
+            if (k3 == StepIllegal) continue;
+            ++legal3;
+            path[2] = Step(s3, s3 + delta, k3, d);
+            int legal4 = 0;
+            if (dice[3] != 0) {
+              for (int p4 = p3; p4 < points.count; ++p4) {
+                const int s4 = points.entries[p4];
+                const StepKind k4 = MakeStep<S>(board, s4, d, dir, true);
+                if (k4 == StepIllegal) continue;
+                ++legal4;
+                path[3] = Step(s4, s4 + delta, k4, d);
+                WriteCandidate<4>(list, path);
+              }
+            }
+            if (legal4 == 0 && list.maxSteps < 4) WriteCandidate<3>(list, path);
+            UndoStep<S>(board, k3, s3 + delta, d, dir);
+          }
+        }
+        if (legal3 == 0 && list.maxSteps < 3) WriteCandidate<2>(list, path);
+        UndoStep<S>(board, k2, s2 + delta, d, dir);
+      }
+    }
+    if (legal2 == 0 && list.maxSteps < 2) WriteCandidate<1>(list, path);
+    UndoStep<S>(board, k1, s1 + delta, d, dir);
+  }
+}
+
+// One checker playing both dice without hitting, and two checkers leaving
+// one point, are listed once (from the first pass); a hit on the way lists
+// both orders, since they pass different points.
+template <int S>
+void GenerateNonDoubles(EngineBoard& board, MoveList& list, int a, int b) {
+  constexpr int dir = Dir(S);
+  const PointList& points = g_pointLists[S];
+  bool wroteTwo = false;
+  MoveStep path[4] = {};
+  for (int p = 0; p < points.count; ++p) {
+    const int x = points.entries[p];
+    bool sameChecker = false;
+    bool samePoint = false;
+
+    if (a != 0) {
+      const StepKind k1 = MakeStep<S>(board, x, a, dir, false);
+      if (k1 != StepIllegal) {
+        path[0] = Step(x, x + a * dir, k1, a);
+        if (b != 0) {
+          for (int q = p; q < points.count; ++q) {
+            const int y = points.entries[q];
+            const StepKind k2 = MakeStep<S>(board, y, b, dir, true);
+            if (k2 == StepIllegal) continue;
+            path[1] = Step(y, y + b * dir, k2, b);
+            WriteCandidate<2>(list, path);
+            wroteTwo = true;
+            if (k1 != StepHit) {
+              if (y == x + a * dir) sameChecker = true;
+              if (y == x) samePoint = true;
+            }
+          }
+        }
+        if (!wroteTwo) WriteCandidate<1>(list, path);
+        UndoStep<S>(board, k1, x + a * dir, a, dir);
+      }
+    }
+
+    if (b != 0) {
+      const StepKind k1 = MakeStep<S>(board, x, b, dir, false);
+      if (k1 != StepIllegal) {
+        path[0] = Step(x, x + b * dir, k1, b);
+        if (a != 0) {
+          for (int q = p; q < points.count; ++q) {
+            const int y = points.entries[q];
+            const StepKind k2 = MakeStep<S>(board, y, a, dir, true);
+            if (k2 == StepIllegal) continue;
+            if (k1 != StepHit &&
+                ((y == x + b * dir && sameChecker) || (y == x && samePoint)))
+              continue;  // already listed by the first pass
+            path[1] = Step(y, y + a * dir, k2, a);
+            WriteCandidate<2>(list, path);
+            wroteTwo = true;
+          }
+        }
+        if (!wroteTwo) WriteCandidate<1>(list, path);
+        UndoStep<S>(board, k1, x + b * dir, b, dir);
+      }
+    }
+  }
+}
+
+enum class DieOrder { Plain, BySide };
+
+template <int S, DieOrder Order>
+void Generate(EngineBoard& board, MoveList& list, const EngineDice& dice, int rebuildLists,
+              int append) {
+  if (!append) {
+    list.count = 0;
+    list.maxSteps = 0;
+  }
+  if (rebuildLists) {
+    // Player 2's steps read only its own list; player 1's generators rebuild both.
+    if (S == 1) BuildList<1>(board);
+    BuildList<2>(board);
+  }
+  const int d0 = dice[0];
+  const int d1 = dice[1];
+  if (d0 == d1) {
+    GenerateDoubles<S>(board, list, dice);
+    return;
+  }
+  int a = d0;
+  int b = d1;
+  if (Order == DieOrder::BySide && d0 < d1) {
+    const int rear = g_pointLists[S].entries[0];
+    // The two sides' conditions are deliberately not mirror images.
+    const bool exchange = S == 1 ? rear + d1 < 19 : rear - d0 < 6;
+    if (exchange) {
+      a = d1;
+      b = d0;
+    }
+  }
+  GenerateNonDoubles<S>(board, list, a, b);
+}
+
+}  // namespace
+
+int InitialScore() { return -10000; }
+
+void BuildPointListPlayer1(const EngineBoard& board) { BuildList<1>(board); }
+void BuildPointListPlayer2(const EngineBoard& board) { BuildList<2>(board); }
+
+void RemovePointPlayer1(int index) { RemovePoint<1>(index); }
+void RemovePointPlayer2(int index) { RemovePoint<2>(index); }
+void InsertPointPlayer1(int index) {
+  if (static_cast<unsigned>(index) <= 25u) InsertPoint<1>(index);
+}
+void InsertPointPlayer2(int index) {
+  if (static_cast<unsigned>(index) <= 25u) InsertPoint<2>(index);
+}
+
+int CannotBearOff(int barIndex) {
+  return barIndex == 0 ? CannotBearOffSide<1>() : CannotBearOffSide<2>();
+}
+
+StepKind CheckStepPlayer1(const EngineBoard& board, int from, int die) {
+  return CheckStep<1>(board, from, die);
+}
+StepKind CheckStepPlayer2(const EngineBoard& board, int from, int die) {
+  return CheckStep<2>(board, from, die);
+}
+
+StepKind MakeStepPlayer1(EngineBoard& board, int from, int die, int direction, int testOnly) {
+  return MakeStep<1>(board, from, die, direction, testOnly != 0);
+}
+StepKind MakeStepPlayer2(EngineBoard& board, int from, int die, int direction, int testOnly) {
+  return MakeStep<2>(board, from, die, direction, testOnly != 0);
+}
+
+void UndoStepPlayer1(EngineBoard& board, int kind, int to, int die, int direction) {
+  UndoStep<1>(board, kind, to, die, direction);
+}
+void UndoStepPlayer2(EngineBoard& board, int kind, int to, int die, int direction) {
+  UndoStep<2>(board, kind, to, die, direction);
+}
+
+void GenerateMovesPlayer1(EngineBoard& board, MoveList& list, const EngineDice& dice,
+                          int rebuildLists, int append) {
+  Generate<1, DieOrder::BySide>(board, list, dice, rebuildLists, append);
+}
+void GenerateMovesPlayer2(EngineBoard& board, MoveList& list, const EngineDice& dice,
+                          int rebuildLists, int append) {
+  Generate<2, DieOrder::BySide>(board, list, dice, rebuildLists, append);
+}
+void GenerateMovesPlayer1Plain(EngineBoard& board, MoveList& list, const EngineDice& dice,
+                               int rebuildLists, int append) {
+  Generate<1, DieOrder::Plain>(board, list, dice, rebuildLists, append);
+}
+void GenerateMovesPlayer2Plain(EngineBoard& board, MoveList& list, const EngineDice& dice,
+                               int rebuildLists, int append) {
+  Generate<2, DieOrder::Plain>(board, list, dice, rebuildLists, append);
+}
+
+void GenerateMoves(int side, EngineBoard& board, MoveList& list, const EngineDice& dice) {
+  if (side == 1)
+    GenerateMovesPlayer1(board, list, dice, 1, 0);
+  else if (side == 2)
+    GenerateMovesPlayer2(board, list, dice, 1, 0);
+}
+
+void GenerateMovesBothOrders(int direction, EngineBoard& board, MoveList& list,
+                             const EngineDice& dice) {
+  const EngineDice swapped{{dice[1], dice[0], dice[2], dice[3]}};
+  if (direction == 1) {
+    GenerateMovesPlayer1Plain(board, list, dice, 1, 0);
+    if (dice[0] != dice[1]) GenerateMovesPlayer1Plain(board, list, swapped, 0, 1);
+  } else if (direction == -1) {
+    GenerateMovesPlayer2Plain(board, list, dice, 1, 0);
+    if (dice[0] != dice[1]) GenerateMovesPlayer2Plain(board, list, swapped, 0, 1);
+  }
+}
+
+int ListLegalMoves(EngineBoard& board, MoveList& list, int direction, const EngineDice& dice) {
+  GenerateMovesBothOrders(direction, board, list, dice);
+  KeepLongestCandidates(list);
+  return list.count;
+}
+
+int KeepLongestCandidates(MoveList& list) {
+  if (list.maxSteps == 0 || list.count < 2) return 0;
+  int kept = 0;
+  for (int i = 0; i < list.count; ++i) {
+    if (list.candidates[i].stepCount == list.maxSteps) {
+      if (kept != i) list.candidates[kept] = list.candidates[i];
+      ++kept;
+    }
+  }
+  const int removed = list.count - kept;
+  list.count = kept;
+  return removed;
+}
