@@ -1,0 +1,45 @@
+#pragma once
+// The framework's modal dialog over QDialog. A dialog class builds the
+// controls of its template in CreateControls (the program's dialog layouts are
+// code) and registers each under its control id; buttons then send WM_COMMAND
+// with their id, and IDOK / IDCANCEL end the dialog through OnOK / OnCancel.
+// Escape and the close box cancel, as on Windows.
+#include <map>
+#include <memory>
+
+#include <QDialog>
+
+#include "platform/afx/cwnd.h"
+
+class CDialog : public CWnd {
+ public:
+  explicit CDialog(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
+  ~CDialog() override;
+
+  // Runs the dialog: its result (EndDialog's), or -1 when it cannot be created.
+  virtual INT_PTR DoModal();
+  void EndDialog(int nResult);
+
+  virtual BOOL OnInitDialog() { return TRUE; }
+  virtual void OnOK() { EndDialog(IDOK); }
+  virtual void OnCancel() { EndDialog(IDCANCEL); }
+
+  void OnClose() override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  CWnd* GetDlgItem(int nID) const override;
+
+  UINT m_nIDHelp;  // the template's id
+
+ protected:
+  // Creates the template's controls in the dialog's widget.
+  virtual void CreateControls(QDialog* dialog);
+  // Registers a control (a child of the dialog widget) under its id.
+  CWnd* AddControl(int nID, QWidget* control);
+  QDialog* GetDialogWidget() const;
+
+ private:
+  CWnd* m_pParentWnd;
+  std::map<int, std::unique_ptr<CWnd>> m_controls;
+  int m_nModalResult = -1;
+  bool m_bEnded = false;
+};

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include "app/services/timed_message_dlg.h"
+#include "platform/core/win_messages.h"
+#include "platform/wnd/win_user.h"
+
+namespace {
+
+TEST(TimedMessageDlg, TimeOutHoldsAcrossTheTickWrap) {
+  struct Case {
+    DWORD start;
+    UINT timeout;
+    DWORD now;
+    BOOL timedOut;
+  } cases[] = {
+      {0xFFFFFF00u, 3000, 0xFFFFFF10u, FALSE},  // start + timeout wraps to 0xAB8: not yet
+      {0xFFFFFF00u, 3000, 0x00000AB7u, FALSE},
+      {0xFFFFFF00u, 3000, 0x00000AB8u, TRUE},  // 3000 ms later, past the wrap
+      {0xFFFFFF00u, 3000, 0x00001000u, TRUE},
+      {1000, 3500, 4499, FALSE},
+      {1000, 3500, 4500, TRUE},
+      {1000, 0, 1000, FALSE},  // 0 never times out
+      {1000, 0, 0xFFFFFFFFu, FALSE},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CTimedMessageDlg::IsTimedOut(c.start, c.timeout, c.now), c.timedOut)
+        << std::hex << c.start << " + " << std::dec << c.timeout << " at " << std::hex << c.now;
+  }
+}
+
+DWORD g_fakeTick = 0;
+DWORD FakeTick() { return g_fakeTick; }
+
+class TimedBox : public ::testing::Test {
+ protected:
+  // Runs the box; step runs once it is up.
+  int Run(UINT timeout, std::function<void(CTimedMessageDlg&)> step) {
+    box_.m_pfnTickCount = &FakeTick;
+    QTimer::singleShot(0, [this, step] { step(box_); });
+    return box_.ShowMessage("White goes first.", "", 50, 60, 140, 100, timeout);
+  }
+  static void Tick(CTimedMessageDlg& box, DWORD now) {
+    g_fakeTick = now;
+    SendMessage(box.m_hWnd, WM_TIMER, CTimedMessageDlg::kTimerId, 0);
+  }
+  CTimedMessageDlg box_;
+};
+
+TEST_F(TimedBox, ClosesItselfWithOkOnceTheTimeHasPassedAcrossTheWrap) {
+  g_fakeTick = 0xFFFFFF00u;
+  bool stayedBeforeTime = false;
+  const int result = Run(3000, [&](CTimedMessageDlg& box) {
+    EXPECT_EQ(wnd::TimerPeriod(box.m_hWnd, CTimedMessageDlg::kTimerId), 1000u);
+    Tick(box, 0xFFFFFF10u);
+    Tick(box, 0x00000AB7u);
+    stayedBeforeTime = IsWindow(box.m_hWnd) && box.GetWidget()->isVisible();
+    Tick(box, 0x00000AB8u);
+  });
+  EXPECT_TRUE(stayedBeforeTime);
+  EXPECT_EQ(result, IDOK);
+  EXPECT_EQ(box_.m_dwStartTick, 0xFFFFFF00u);
+}
+
+TEST_F(TimedBox, LaysOutItsTextAndButtonFromTheClientSize) {
+  const int result = Run(3000, [](CTimedMessageDlg& box) {
+    auto* text = qobject_cast<QLabel*>(box.GetDlgItem(CTimedMessageDlg::kTextId)->GetWidget());
+    auto* ok = qobject_cast<QPushButton*>(box.GetDlgItem(IDOK)->GetWidget());
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(ok, nullptr);
+    RECT client{};
+    box.GetClientRect(&client);
+    const int w = client.right;
+    const int h = client.bottom;
+    EXPECT_EQ(text->geometry(), QRect(10, 10, w - 20, h - 45));
+    EXPECT_EQ(ok->geometry(), QRect((w - 80) / 2, h - 35, 80, 30));
+    EXPECT_EQ(text->text(), "White goes first.");
+    EXPECT_EQ(box.GetWidget()->windowTitle(), "");
+    ok->click();
+  });
+  EXPECT_EQ(result, IDOK);
+}
+
+TEST_F(TimedBox, ATimeOutOfZeroStaysUntilTheCloseBox) {
+  g_fakeTick = 5;
+  bool stayed = false;
+  const int result = Run(0, [&](CTimedMessageDlg& box) {
+    Tick(box, 0x7FFFFFFFu);
+    stayed = box.GetWidget()->isVisible();
+    box.GetWidget()->close();  // the close box
+    EXPECT_EQ(wnd::TimerPeriod(box.m_hWnd, CTimedMessageDlg::kTimerId), 0u);
+  });
+  EXPECT_TRUE(stayed);
+  EXPECT_EQ(result, IDCANCEL);
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTimer>
+
+#include "platform/afx/afx_message_box.h"
+#include "platform/afx/dialog.h"
+
+namespace {
+
+TEST(AfxMessageBoxStyle, AddsTheFrameworksIconWhenNoneIsGiven) {
+  struct Case {
+    UINT asked;
+    UINT shown;
+  } cases[] = {
+      {MB_OK, MB_OK | MB_ICONEXCLAMATION},
+      {MB_OKCANCEL, MB_OKCANCEL | MB_ICONEXCLAMATION},
+      {MB_YESNO, MB_YESNO | MB_ICONQUESTION},
+      {MB_YESNOCANCEL, MB_YESNOCANCEL | MB_ICONQUESTION},
+      {MB_YESNO | MB_ICONQUESTION, MB_YESNO | MB_ICONQUESTION},
+      {MB_OK | MB_ICONINFORMATION, MB_OK | MB_ICONINFORMATION},
+      {MB_RETRYCANCEL, MB_RETRYCANCEL},
+  };
+  for (const Case& c : cases) EXPECT_EQ(AfxMessageBoxStyle(c.asked), c.shown) << c.asked;
+}
+
+class CTwoButtonDialog : public CDialog {
+ public:
+  CTwoButtonDialog() : CDialog(100) {}
+  int cancels = 0;
+  int commands = 0;
+
+ protected:
+  void CreateControls(QDialog* dialog) override {
+    auto* ok = new QPushButton("OK", dialog);
+    ok->setDefault(true);
+    AddControl(IDOK, ok);
+    AddControl(1140, new QPushButton("Link", dialog));
+  }
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+    if (LOWORD(wParam) == 1140) ++commands;
+    return CDialog::OnCommand(wParam, lParam);
+  }
+  void OnCancel() override {
+    ++cancels;
+    CDialog::OnCancel();
+  }
+};
+
+void Later(std::function<void()> f) { QTimer::singleShot(0, f); }
+
+TEST(AfxDialog, ButtonsSendTheirIdsAndEscapeOrTheCloseBoxCancel) {
+  CTwoButtonDialog dlg;
+  Later([&] {
+    qobject_cast<QPushButton*>(dlg.GetDlgItem(1140)->GetWidget())->click();
+    qobject_cast<QPushButton*>(dlg.GetDlgItem(IDOK)->GetWidget())->click();
+  });
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(dlg.commands, 1);
+  EXPECT_EQ(dlg.m_hWnd, nullptr);
+
+  Later([&] {
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(dlg.GetWidget(), &esc);
+  });
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+  Later([&] { dlg.GetWidget()->close(); });
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+  EXPECT_EQ(dlg.cancels, 2);
+}
+
+}  // namespace
