@@ -1,0 +1,49 @@
+#pragma once
+// One of the two dice drawn over the board: its picture strips per board
+// size, its place, and the tumbling animation whose last face is the number
+// thrown.
+#include "game/board_geometry.h"
+#include "platform/gdi/gdi.h"
+
+// Five sequences of five tumbling frame indexes, read as
+// table[steps % 5 + 5 * sequence].
+extern const int DiceTumbleTable[25];
+
+class CDieSprite {
+ public:
+  CDieSprite();
+  ~CDieSprite();
+  CDieSprite(const CDieSprite&) = delete;
+  CDieSprite& operator=(const CDieSprite&) = delete;
+
+  // Loads the size-0 strips; the size is set before.
+  void Init(HWND view, HINSTANCE instance, int x, int y);
+  void SetFace(int index);
+  void StartRoll(BOOL forced);
+  void AnimateStep();
+  BOOL HitTest(int x, int y) const;
+  void RestoreBackground(HDC target, HDC source, BOOL fromBoard, int originX, int originY) const;
+  void Draw(HDC target) const;
+
+  // Scaled strips for a new size; the old size's strips are released unless
+  // that size is the permanent one.
+  void BuildScaledStrips(HDC screen, int from, int to, int oldSize);
+  void FreeStripsOf(int sizeIndex);
+
+  BoardGeometryTable m_geometry{};
+  int m_nOwner = 1;
+  int m_nSequence = 0;
+  int m_nSteps = 0;
+  BYTE m_bRolling = 0;
+  int m_nFace = 18;
+  int m_nForcedFace = -1;
+  int m_nFrame = 0;
+  int m_nSize = 0;
+  int m_nSizeIndex = 0;
+  int m_x = 0;
+  int m_y = 0;
+  HBITMAP m_hWhiteFaces[kGeometryCapacity] = {};
+  HBITMAP m_hWhiteTumble[kGeometryCapacity] = {};
+  HBITMAP m_hBlackFaces[kGeometryCapacity] = {};
+  HBITMAP m_hBlackTumble[kGeometryCapacity] = {};
+};
