@@ -30,24 +30,26 @@ TEST(GdiLoadImage, KeepsTheFilesIndexesAndColourTable) {
   const Rows rows{{0, 1, 2, 3, 4}, {4, 3, 2, 1, 0}, {1, 1, 1, 1, 4}};  // 5 wide: rows padded
   for (bool topDown : {false, true}) {
     const int before = gdi::LiveBitmapCount();
-    HBITMAP b = LoadFile(Save(gdifix::WriteBmp({rows, SmallTable(), topDown}), "pic.bmp"));
-    ASSERT_NE(b, nullptr) << topDown;
-    EXPECT_EQ(gdifix::RowsOf(b), rows);
-    DIBSECTION ds{};
-    ASSERT_EQ(GetObject(b, sizeof ds, &ds), static_cast<int>(sizeof ds));
-    EXPECT_EQ(ds.dsBm.bmWidth, 5);
-    EXPECT_EQ(ds.dsBm.bmHeight, 3);
-    EXPECT_EQ(ds.dsBm.bmBitsPixel, 8);
-    const gdi::ColorTable& t = gdi::BitmapSurface(b)->Colors();
-    EXPECT_EQ(t[1].rgbRed, 255);
-    EXPECT_EQ(t[3].rgbBlue, 255);
-    EXPECT_EQ(t[4].rgbGreen, 255);
-    EXPECT_EQ(t[200].rgbRed, 0);  // entries the file does not give are black
-    gdifix::Selected s(b);
-    RGBQUAD got[5]{};
-    EXPECT_EQ(GetDIBColorTable(s.dc(), 0, 5, got), 5u);
-    EXPECT_EQ(got[2].rgbGreen, 255);
-    (void)before;
+    {
+      HBITMAP b = LoadFile(Save(gdifix::WriteBmp({rows, SmallTable(), topDown}), "pic.bmp"));
+      ASSERT_NE(b, nullptr) << topDown;
+      EXPECT_EQ(gdifix::RowsOf(b), rows);
+      DIBSECTION ds{};
+      ASSERT_EQ(GetObject(b, sizeof ds, &ds), static_cast<int>(sizeof ds));
+      EXPECT_EQ(ds.dsBm.bmWidth, 5);
+      EXPECT_EQ(ds.dsBm.bmHeight, 3);
+      EXPECT_EQ(ds.dsBm.bmBitsPixel, 8);
+      const gdi::ColorTable& t = gdi::BitmapSurface(b)->Colors();
+      EXPECT_EQ(t[1].rgbRed, 255);
+      EXPECT_EQ(t[3].rgbBlue, 255);
+      EXPECT_EQ(t[4].rgbGreen, 255);
+      EXPECT_EQ(t[200].rgbRed, 0);  // entries the file does not give are black
+      gdifix::Selected s(b);
+      RGBQUAD got[5]{};
+      EXPECT_EQ(GetDIBColorTable(s.dc(), 0, 5, got), 5u);
+      EXPECT_EQ(got[2].rgbGreen, 255);
+    }
+    EXPECT_EQ(gdi::LiveBitmapCount(), before);
   }
 }
 
@@ -131,6 +133,29 @@ TEST(GdiLoadImage, MissingPicturesGiveNull) {
   EXPECT_EQ(LoadImageA(nullptr, MAKEINTRESOURCE(65000), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION), nullptr);
   EXPECT_EQ(LoadImageA(nullptr, "/no/such/file.bmp", IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE), nullptr);
   EXPECT_EQ(LoadImageA(nullptr, nullptr, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GdiLoadImage, FindsEmbeddedPicturesByNameOrNumber) {
+  struct Case {
+    LPCSTR name;
+    Rows rows;
+  };
+  const Case cases[] = {
+      {"PICTURE", Rows{{0, 1, 2}, {3, 2, 1}}},
+      {"picture", Rows{{0, 1, 2}, {3, 2, 1}}},  // names are not case-sensitive
+      {MAKEINTRESOURCE(4242), Rows{{3}, {0}}},
+  };
+  for (const Case& c : cases) {
+    auto* b = static_cast<HBITMAP>(LoadImageA(nullptr, c.name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(gdifix::RowsOf(b), c.rows);
+    EXPECT_EQ(gdi::BitmapSurface(b)->Colors()[1].rgbRed, 200);
+    EXPECT_TRUE(DeleteObject(b));
+  }
 }
 
 }  // namespace
