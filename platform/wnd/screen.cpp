@@ -8,7 +8,9 @@
 #include <QWidget>
 
 #include "platform/core/win_user_constants.h"
+#include "platform/core/win_messages.h"
 #include "platform/wnd/window_handle.h"
+#include "platform/wnd/window_surface.h"
 
 #include <algorithm>
 
@@ -106,7 +108,12 @@ BOOL IsWindowVisible(HWND hwnd) {
 BOOL UpdateWindow(HWND hwnd) {
   QWidget* w = wnd::WidgetOf(hwnd);
   if (w == nullptr) return FALSE;
-  if (w->isVisible()) w->repaint();
+  if (wnd::WindowSurface(hwnd) != nullptr) {
+    // A window that draws itself: its pending WM_PAINT runs now.
+    if (GetUpdateRect(hwnd, nullptr, FALSE)) SendMessage(hwnd, WM_PAINT, 0, 0);
+  } else if (w->isVisible()) {
+    w->repaint();
+  }
   return TRUE;
 }
 

@@ -5,3 +5,4 @@
 #include "platform/wnd/screen.h"
 #include "platform/wnd/window_handle.h"
 #include "platform/wnd/window_timers.h"
+#include "platform/wnd/window_surface.h"

@@ -58,6 +58,7 @@ WindowGuard::~WindowGuard() {
 bool WindowGuard::event(QEvent* e) {
   if (e->type() == kPostedMessageEvent) {
     auto* posted = static_cast<PostedMessage*>(e);
+    if (posted->message == WM_PAINT && surface && !TakeQueuedPaint(surface.get())) return true;
     SendMessage(hwnd_, posted->message, posted->wParam, posted->lParam);
     return true;
   }
@@ -65,6 +66,7 @@ bool WindowGuard::event(QEvent* e) {
 }
 
 bool WindowGuard::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == widget_ && surface && FilterSurfaceEvent(hwnd_, surface.get(), e)) return true;
   if (watched == widget_ && e->type() == QEvent::Close && procedure) {
     // The user asked to close: the window's procedure decides, as with WM_CLOSE.
     e->ignore();

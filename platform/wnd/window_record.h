@@ -11,7 +11,23 @@
 
 class QTimer;
 
+namespace gdi {
+class Surface;
+}
+
 namespace wnd::detail {
+
+// The surface of a window the program draws in.
+struct SurfaceState;
+void DeleteSurfaceState(SurfaceState* state);
+struct SurfaceStateDeleter {
+  void operator()(SurfaceState* s) const { DeleteSurfaceState(s); }
+};
+// Handles the surface window's resize and paint events; true when the event is done.
+bool FilterSurfaceEvent(HWND hwnd, SurfaceState* state, QEvent* e);
+// A queued WM_PAINT is due: false when nothing is left to paint (UpdateWindow
+// or BeginPaint came first).
+bool TakeQueuedPaint(SurfaceState* state);
 
 struct TimerEntry {
   QTimer* timer = nullptr;
@@ -31,6 +47,7 @@ class WindowGuard : public QObject {
 
   WindowProcedure procedure;
   std::map<UINT_PTR, TimerEntry> timers;
+  std::unique_ptr<SurfaceState, SurfaceStateDeleter> surface;
 
  protected:
   bool event(QEvent* e) override;
