@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/engine.h"
+
 
 namespace {
 bool IsPlayer(int player) { return player == 1 || player == 2; }
@@ -50,6 +52,7 @@ void CMatch::AddPoints(int points) {
   }
   m_nFileWordA = 1;
   m_bGameOver = 1;
+  SetEngineScores(m_nScore[2], m_nScore[1]);
 }
 
 int CMatch::LeadScore() const { return std::max(m_nScore[1], m_nScore[2]); }

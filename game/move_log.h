@@ -29,6 +29,9 @@ class CMoveLog {
 
   // Nothing more goes into the log until the next reset.
   bool IsStopped() const { return m_bStopped; }
+  void Stop() { m_bStopped = true; }
+  // Logging goes on; the bounds are checked again at each append.
+  void Resume() { m_bStopped = false; }
 
   std::int32_t lastRoll = 0;
   std::int32_t lastMove = 0;

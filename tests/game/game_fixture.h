@@ -1,0 +1,44 @@
+#pragma once
+// A game object on the heap with a position set up point by point, the dice
+// of a roll, and the human's carrying of a checker as the board input does it.
+#include <memory>
+#include <vector>
+
+#include "game/backgammon_game.h"
+
+namespace gametest {
+
+struct Stack {
+  int point;  // engine point 0..25 (player 1's numbering)
+  int owner;
+  int count;
+};
+
+class GameFixture {
+ public:
+  GameFixture();
+  CBackGammonGame& game() { return *m_game; }
+
+  // An empty board, then the stacks; whatever a side lacks of 15 is borne off.
+  void SetPosition(const std::vector<Stack>& stacks);
+  void SetStartPosition();
+  // The roll of `player` with the two faces, every die free unless the
+  // playable count or the forced die says otherwise.
+  void Roll(int player, int face0, int face1, int playable = -1, int forced = 0);
+
+  // Picks the top checker of a cell up and puts it down on another, as the
+  // board input does; true when the move stood.
+  bool Drag(int fromRow, int fromCol, int toRow, int toCol);
+  bool DragPoints(int fromPoint, int toPoint);  // tray: 26 for player 1, -1 for player 2
+
+  int CheckersOf(int player) const;
+  GridCell& Cell(int point);
+
+ private:
+  std::unique_ptr<CBackGammonGame> m_game;
+};
+
+// Row and column of an engine point for the mover; 26 and -1 are the trays.
+void CellOf(int player, int point, int& row, int& col);
+
+}  // namespace gametest
