@@ -6,3 +6,4 @@
 #include "platform/wnd/window_handle.h"
 #include "platform/wnd/window_timers.h"
 #include "platform/wnd/window_surface.h"
+#include "platform/wnd/input_messages.h"

@@ -3,12 +3,14 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTimer>
 
 #include <atomic>
 #include <mutex>
 #include <unordered_map>
 
 #include "platform/core/win_messages.h"
+#include "platform/wnd/input_messages.h"
 #include "platform/wnd/window_record.h"
 
 namespace wnd::detail {
@@ -55,10 +57,21 @@ WindowGuard::~WindowGuard() {
   Registry().erase(Key(hwnd_));
 }
 
+void WindowGuard::Retire() {
+  {
+    std::lock_guard<std::mutex> lock(RegistryMutex());
+    Registry().erase(Key(hwnd_));
+  }
+  for (auto& entry : timers) entry.second.timer->stop();
+  procedure = nullptr;
+  inputMessages = false;
+}
+
 bool WindowGuard::event(QEvent* e) {
   if (e->type() == kPostedMessageEvent) {
     auto* posted = static_cast<PostedMessage*>(e);
     if (posted->message == WM_PAINT && surface && !TakeQueuedPaint(surface.get())) return true;
+    DispatchScope scope(this);
     SendMessage(hwnd_, posted->message, posted->wParam, posted->lParam);
     return true;
   }
@@ -66,10 +79,23 @@ bool WindowGuard::event(QEvent* e) {
 }
 
 bool WindowGuard::eventFilter(QObject* watched, QEvent* e) {
-  if (watched == widget_ && surface && FilterSurfaceEvent(hwnd_, surface.get(), e)) return true;
+  if (watched != widget_) return QObject::eventFilter(watched, e);
+  if (surface && FilterSurfaceEvent(hwnd_, surface.get(), e)) return true;
+  if (inputMessages) {
+    UINT message = 0;
+    WPARAM wParam = 0;
+    LPARAM lParam = 0;
+    if (TranslateInputEvent(e, widget_, &message, &wParam, &lParam)) {
+      DispatchScope scope(this);
+      SendMessage(hwnd_, message, wParam, lParam);
+      // The widget still learns its new size; input is the procedure's alone.
+      return e->type() != QEvent::Resize;
+    }
+  }
   if (watched == widget_ && e->type() == QEvent::Close && procedure) {
     // The user asked to close: the window's procedure decides, as with WM_CLOSE.
     e->ignore();
+    DispatchScope scope(this);
     SendMessage(hwnd_, WM_CLOSE, 0, 0);
     return true;
   }
@@ -134,10 +160,21 @@ HWND HandleOf(const QWidget* widget) {
 BOOL IsWindow(HWND hwnd) { return wnd::detail::Find(hwnd) != nullptr ? TRUE : FALSE; }
 
 BOOL DestroyWindow(HWND hwnd) {
-  QWidget* widget = wnd::WidgetOf(hwnd);
-  if (widget == nullptr) return FALSE;
+  wnd::detail::WindowGuard* guard = wnd::detail::Find(hwnd);
+  if (guard == nullptr) return FALSE;
   SendMessage(hwnd, WM_DESTROY, 0, 0);
-  delete widget;
+  guard = wnd::detail::Find(hwnd);  // WM_DESTROY may have destroyed it already
+  if (guard == nullptr) return TRUE;
+  QWidget* widget = guard->Widget();
+  if (guard->dispatching > 0) {
+    // Destroyed from inside one of its own events: gone for the program now,
+    // deleted when Qt has finished with the event.
+    guard->Retire();
+    widget->hide();
+    widget->deleteLater();
+  } else {
+    delete widget;
+  }
   return TRUE;
 }
 

@@ -42,12 +42,20 @@ class WindowGuard : public QObject {
   WindowGuard(QWidget* widget, HWND hwnd);
   ~WindowGuard() override;
 
+  // Ends the handle at once: no more messages, timers or drawing.
+  void Retire();
+
   HWND Handle() const { return hwnd_; }
   QWidget* Widget() const { return widget_; }
 
   WindowProcedure procedure;
   std::map<UINT_PTR, TimerEntry> timers;
   std::unique_ptr<SurfaceState, SurfaceStateDeleter> surface;
+  // Input and size events go to the procedure as messages.
+  bool inputMessages = false;
+  // Events of this window being handled right now (a window destroyed from
+  // inside one is deleted once Qt is done with the event).
+  int dispatching = 0;
 
  protected:
   bool event(QEvent* e) override;
@@ -56,6 +64,20 @@ class WindowGuard : public QObject {
  private:
   QWidget* widget_;
   HWND hwnd_;
+};
+
+// Counts a dispatch to the window's procedure while it runs.
+class DispatchScope {
+ public:
+  explicit DispatchScope(WindowGuard* guard) : guard_(guard) { ++guard_->dispatching; }
+  ~DispatchScope() {
+    if (guard_) --guard_->dispatching;
+  }
+  DispatchScope(const DispatchScope&) = delete;
+  DispatchScope& operator=(const DispatchScope&) = delete;
+
+ private:
+  QPointer<WindowGuard> guard_;
 };
 
 // The guard of a live handle (user-interface thread only), or null.

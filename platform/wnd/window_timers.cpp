@@ -14,6 +14,7 @@ void Tick(HWND hwnd, UINT_PTR id) {
   if (guard == nullptr) return;
   const auto it = guard->timers.find(id);
   if (it == guard->timers.end()) return;
+  wnd::detail::DispatchScope scope(guard);
   if (it->second.callback != nullptr) {
     it->second.callback(hwnd, WM_TIMER, id, GetTickCount());
   } else {
