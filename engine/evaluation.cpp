@@ -17,7 +17,7 @@ const std::int8_t* Cells(const EngineBoard& board) { return board.points; }
 
 // A style outside the five records reads the first one.
 const StyleWeights& Weights(std::int32_t style) {
-  if (style < 0 || style >= kStyleCount) style = 0;
+  if (style < 0 || style >= kStyleRecords) style = 0;
   return StyleWeightTable[style];
 }
 

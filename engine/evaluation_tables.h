@@ -43,9 +43,9 @@ struct StyleWeights {
   std::int16_t blockadeWeight;
 };
 
-inline constexpr std::int32_t kStyleCount = 5;
+inline constexpr std::int32_t kStyleRecords = 5;
 
-inline constexpr std::array<StyleWeights, kStyleCount> StyleWeightTable = {{
+inline constexpr std::array<StyleWeights, kStyleRecords> StyleWeightTable = {{
     {5, 3, 6, 2, 12, 2, 1, 2, 15, 5, 10, 2, 7, 5, 10, 3, 20, 0, 4},
     {4, 3, 6, 2, 10, 2, 1, 2, 15, 4, 10, 2, 9, 5, 14, 4, 18, 5, 4},
     {3, 5, 4, 2, 2, 2, 1, 5, 15, 3, 10, 2, 21, 4, 15, 7, 18, 10, 3},
