@@ -1,9 +1,18 @@
 #include "engine/evaluation.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
+#include <limits>
 
+#include "engine/evaluation_board.h"
 #include "engine/evaluation_tables.h"
+
+using evaluation_detail::BoardBits;
+using evaluation_detail::Bits;
+using evaluation_detail::PopCount;
+using evaluation_detail::ReadBoard;
+using evaluation_detail::ShotsInFrame;
 
 namespace {
 
@@ -12,8 +21,6 @@ constexpr std::int32_t kMaxScore = 1499;
 // Made by player 1's points (player 2's checkers face it), and by player 2's.
 BlockadeProfile g_profileOfPlayer1;
 BlockadeProfile g_profileOfPlayer2;
-
-const std::int8_t* Cells(const EngineBoard& board) { return board.points; }
 
 // A style outside the five records reads the first one.
 const StyleWeights& Weights(std::int32_t style) {
@@ -28,34 +35,41 @@ std::int32_t Lookup(const std::array<std::int32_t, N>& table, std::int32_t index
   return table[std::clamp<std::int32_t>(index, 0, static_cast<std::int32_t>(N) - 1)];
 }
 
-// Player 1's checkers are read from indices 0..24 and player 2's from 1..25:
-// a wrongly signed bar count is not a checker of either side.
-struct Rears {
-  std::int32_t rear1 = 25;  // player 1's lowest index (25 when none)
-  std::int32_t rear2 = 0;   // player 2's highest index (0 when none)
-  std::int32_t onBoard1 = 0;
-  std::int32_t onBoard2 = 0;
-};
+// A blockade value seen from D pips away has been divided, entry by entry,
+// by D - 5 for every D above 6; the values are never negative, so that is one
+// division by the product. Products beyond the largest value are capped.
+constexpr std::array<std::int32_t, 27> kDistanceDivisors = [] {
+  std::array<std::int32_t, 27> divisors{};
+  std::int64_t product = 1;
+  for (int d = 0; d < 27; ++d) {
+    if (d > 6) {
+      product = std::min<std::int64_t>(product * (d - 5), std::numeric_limits<std::int32_t>::max());
+    }
+    divisors[d] = static_cast<std::int32_t>(product);
+  }
+  return divisors;
+}();
 
-Rears FindRears(const std::int8_t* b) {
-  Rears r;
-  for (std::int32_t i = 24; i >= 0; --i) {
-    if (b[i] > 0) {
-      r.rear1 = i;
-      r.onBoard1 += b[i];
-    }
+// x / d for the blockade's denominators, by a multiplication: exact for
+// 0 <= x < 2^20 and d up to 64, which covers every position of 15 checkers
+// a side; larger numerators take the plain division.
+struct Reciprocals {
+  std::array<std::uint64_t, 65> factor{};
+  constexpr Reciprocals() {
+    for (int d = 1; d <= 64; ++d) factor[d] = ((std::uint64_t{1} << 40) + d - 1) / d;
   }
-  for (std::int32_t i = 1; i <= 25; ++i) {
-    if (b[i] < 0) {
-      r.rear2 = i;
-      r.onBoard2 -= b[i];
-    }
+};
+constexpr Reciprocals kReciprocals;
+
+std::int32_t DivideBlockade(std::int32_t x, std::int32_t d) {
+  if (x >= 0 && x < (1 << 20) && d <= 64) {
+    return static_cast<std::int32_t>((static_cast<std::uint64_t>(x) * kReciprocals.factor[d]) >> 40);
   }
-  return r;
+  return x / d;
 }
 
-bool AllHome1(const Rears& r) { return r.rear1 >= 19; }
-bool AllHome2(const Rears& r) { return r.rear2 <= 6; }
+bool AllHome1(const BoardBits& v) { return v.rear1 >= 19; }
+bool AllHome2(const BoardBits& v) { return v.rear2 <= 6; }
 
 // Costs (the higher, the worse) and checker counts of both sides, index 1 and 2.
 struct Costs {
@@ -63,36 +77,37 @@ struct Costs {
   std::int32_t count[3] = {0, 0, 0};
 };
 
-Costs RaceCosts(const std::int8_t* b, const Rears& r, std::int32_t direction,
-                const StyleWeights& w) {
+Costs RaceCosts(const BoardBits& v, std::int32_t direction, const StyleWeights& w) {
   std::int32_t pips[3] = {0, 0, 0};
   std::int32_t term[3] = {0, 0, 0};
   std::int32_t occupied[3] = {0, 0, 0};
   std::int32_t tallest[3] = {0, 0, 0};
   Costs c;
-  const bool home1 = AllHome1(r);
-  const bool home2 = AllHome2(r);
-  auto addStack = [&](std::int32_t side, std::int32_t n, std::int32_t d, bool allHome) {
+  const bool home[3] = {false, AllHome1(v), AllHome2(v)};
+  auto addStack = [&](std::int32_t side, std::int32_t n, std::int32_t d) {
     pips[side] += n * d;
-    c.count[side] += n;
     term[side] += Lookup(RacePipWeights, (d - 1) / 6) * n * d;
-    if (allHome) {
+    if (home[side]) {
       occupied[side] += 1;
       tallest[side] = std::max(tallest[side], n);
     }
   };
-  for (std::int32_t i = 0; i <= 24; ++i) {
-    if (b[i] > 0) addStack(1, b[i], 25 - i, home1);
+  for (std::uint32_t m = v.side1.occupied; m != 0; m &= m - 1) {
+    const int i = std::countr_zero(m);
+    addStack(1, v.count[i], 25 - i);
   }
-  for (std::int32_t i = 1; i <= 25; ++i) {
-    if (b[i] < 0) addStack(2, -b[i], i, home2);
+  for (std::uint32_t m = v.side2.occupied; m != 0; m &= m - 1) {
+    const int i = std::countr_zero(m);
+    addStack(2, v.count[i], i);
   }
-  if (home2) {
-    term[1] += tallest[1] + 2 * ((25 - r.rear1) - occupied[1]);
+  c.count[1] = v.onBoard1;
+  c.count[2] = v.onBoard2;
+  if (home[2]) {
+    term[1] += tallest[1] + 2 * ((25 - v.rear1) - occupied[1]);
     if (direction > 0) c.count[2] -= 2;
   }
-  if (home1) {
-    term[2] += tallest[2] + 2 * (r.rear2 - occupied[2]);
+  if (home[1]) {
+    term[2] += tallest[2] + 2 * (v.rear2 - occupied[2]);
     if (direction < 0) c.count[1] -= 2;
   }
   for (std::int32_t side = 1; side <= 2; ++side) {
@@ -130,76 +145,159 @@ struct Features {
   bool allHome = false;
 };
 
-// One stack of side P with n checkers at travel t.
-void AddStack(Features& f, std::int32_t n, std::int32_t t, bool onBar, const BlockadeEntry& faced,
-              bool pointAhead, bool isBehind, bool outfield, std::int32_t shots,
-              const StyleWeights& w) {
-  const std::int32_t d = 25 - t;
-  if (onBar) f.bar += n;
-  f.pips += n * d;
-  f.count += n;
-  if (faced.value != 0) {
-    f.blockade += 5 * n * faced.value / (std::abs(faced.distance - w.blockadeDistance) + 7);
-  }
-  if (t <= 11) f.back += n;
-  if (n >= 2) {
-    const std::int32_t spread = 10 * n - f.average;
-    f.points += 1;
-    f.spreadSum += spread * spread;
-    if (t >= 7 && pointAhead) f.pointsAhead += 1;
-    if (t >= 19) f.homePoints += 1;
-  }
-  if (isBehind) f.behind += n;
-  if (t >= 19) f.home += n;
-  if (n == 1) {
-    f.blots += 1;
-    f.risk += Lookup(BlotSextantWeights, (t - 1) / 6) * shots;
-    if (t <= 6) f.blotsInQHome += 1;
-    if (t >= 19) f.blotsAtHome += 1;
-    if (t >= 14 && t <= 17 && outfield) {
-      f.outfieldBlots += 1;
-      f.outfieldShots += shots;
-    }
-  }
+// The blocking points of one side in a frame where the checkers that face
+// them move up (index 0 is their bar): their values (the profile's entries
+// at those points), longest run and average height.
+struct Blockers {
+  std::uint32_t mask = 0;
+  std::int32_t value[26] = {};
+  std::int32_t longest = 0;
+  std::int32_t average = 0;
+};
+
+// The profile entry a checker on index i faces, for a blockade walked from
+// the far end: value at the nearest blocking point beyond i, divided by
+// distance, and that distance.
+BlockadeEntry Facing(const Blockers& blockers, int i) {
+  const std::uint32_t ahead = blockers.mask & ~Bits(0, i);
+  if (ahead == 0) return {0, 0};
+  const int b = std::countr_zero(ahead);
+  const int distance = b - i;
+  const std::int32_t value = blockers.value[b];
+  return {distance <= 6 ? value : value / kDistanceDivisors[distance], distance};
 }
 
-void GatherContactFeatures(const EngineBoard& board, const Rears& r, const StyleWeights& w,
-                           std::int32_t style, Features f[3]) {
-  const std::int8_t* b = Cells(board);
-  f[2].average = BuildBlockadePlayer2(board, style);
-  f[1].average = BuildBlockadePlayer1(board, style);
-  f[1].longest = g_profileOfPlayer1.longestRun;
-  f[2].longest = g_profileOfPlayer2.longestRun;
-  for (std::int32_t i = 0; i <= 24; ++i) {
-    if (b[i] <= 0) continue;
-    const std::int32_t n = b[i];
-    const std::int32_t shots = n == 1 ? ShotsOnBlotPlayer1(board, i) : 0;
-    AddStack(f[1], n, i, i == 0, g_profileOfPlayer2.entries[i + 1], i < r.rear2, i <= r.rear2,
-             i < r.rear2 - 6, shots, w);
+// Player 2's blockers as player 1 faces them (the board's frame), or player
+// 1's as player 2 faces them (the mirrored frame).
+template <bool kMirrored>
+void BuildBlockers(std::uint32_t points, const std::uint8_t* count, const StyleWeights& w,
+                   Blockers& out) {
+  out.mask = points & Bits(1, 18);
+  std::int32_t run = 0, thick = 0, acc = 0, sum = 0, counter = 0;
+  int previous = 26;
+  std::uint32_t m = out.mask;
+  while (m != 0) {
+    const int q = 31 - std::countl_zero(m);
+    m &= ~(1u << q);
+    if (q != previous - 1) {
+      run = 0;
+      thick = 0;
+    }
+    acc = (Lookup(PrimeBonus, run) + thick) * w.primeWeight +
+          Lookup(MadePointWeights, (25 - q) / 6) + acc;
+    out.value[q] = acc;
+    const std::int32_t n = count[kMirrored ? 25 - q : q];
+    if (n >= 3) thick += 1;
+    run += 1;
+    out.longest = std::max(out.longest, run);
+    sum += n;
+    counter += 1;
+    previous = q;
   }
-  for (std::int32_t i = 1; i <= 25; ++i) {
-    if (b[i] >= 0) continue;
-    const std::int32_t n = -b[i];
-    const std::int32_t shots = n == 1 ? ShotsOnBlotPlayer2(board, i) : 0;
-    AddStack(f[2], n, 25 - i, i == 25, g_profileOfPlayer1.entries[i - 1], i > r.rear1,
-             i >= r.rear1, i > r.rear1 + 6, shots, w);
+  out.average = counter > 0 ? 10 * sum / counter : 0;
+}
+
+void GatherContactFeatures(const BoardBits& v, const StyleWeights& w, Features f[3]) {
+  Blockers blockers2;  // player 2's points, faced by player 1
+  Blockers blockers1;  // player 1's points, faced by player 2 (mirrored frame)
+  BuildBlockers<false>(v.side2.points, v.count, w, blockers2);
+  BuildBlockers<true>(v.side1R.points, v.count, w, blockers1);
+  f[1].average = blockers1.average;
+  f[2].average = blockers2.average;
+  f[1].longest = blockers1.longest;
+  f[2].longest = blockers2.longest;
+
+  // Player 1, in the board's frame: travel t = i.
+  Features& p1 = f[1];
+  for (std::uint32_t m = v.side1.occupied; m != 0; m &= m - 1) {
+    const int i = std::countr_zero(m);
+    const std::int32_t n = v.count[i];
+    p1.pips += n * (25 - i);
+    const BlockadeEntry faced = Facing(blockers2, i);
+    if (faced.value != 0) {
+      p1.blockade +=
+          DivideBlockade(5 * n * faced.value, std::abs(faced.distance - w.blockadeDistance) + 7);
+    }
+    if (i <= 11) p1.back += n;
+    if (i <= v.rear2) p1.behind += n;
+    if (i >= 19) p1.home += n;
+    if (n >= 2) {
+      const std::int32_t spread = 10 * n - p1.average;
+      p1.spreadSum += spread * spread;
+    } else {
+      const std::int32_t shots =
+          ShotsInFrame<false>(v.side2.occupied, v.side1.points, v.count, i);
+      p1.risk += Lookup(BlotSextantWeights, (i - 1) / 6) * shots;
+      if (i >= 14 && i <= 17 && i < v.rear2 - 6) {
+        p1.outfieldBlots += 1;
+        p1.outfieldShots += shots;
+      }
+    }
   }
-  if (r.onBoard1 > 0) {
-    f[1].rearCount = b[r.rear1];
-    f[1].rearDeep = r.rear1 <= 6;
-    f[1].rearPips = 25 - r.rear1;
+  p1.bar = v.side1.occupied & 1u ? v.count[0] : 0;
+  p1.count = v.onBoard1;
+  p1.points = PopCount(v.side1.points);
+  p1.pointsAhead = PopCount(v.side1.points & Bits(7, std::min(v.rear2 - 1, 24)));
+  p1.homePoints = PopCount(v.side1.points & Bits(19, 24));
+  p1.blots = PopCount(v.side1.blots);
+  p1.blotsInQHome = PopCount(v.side1.blots & Bits(0, 6));
+  p1.blotsAtHome = PopCount(v.side1.blots & Bits(19, 24));
+
+  // Player 2, in the mirrored frame: index j = 25 - i, travel t = j.
+  Features& p2 = f[2];
+  const int rear1R = 25 - v.rear1;
+  for (std::uint32_t m = v.side2R.occupied; m != 0; m &= m - 1) {
+    const int j = std::countr_zero(m);
+    const std::int32_t n = v.count[25 - j];
+    p2.pips += n * (25 - j);
+    const BlockadeEntry faced = Facing(blockers1, j);
+    if (faced.value != 0) {
+      p2.blockade +=
+          DivideBlockade(5 * n * faced.value, std::abs(faced.distance - w.blockadeDistance) + 7);
+    }
+    if (j <= 11) p2.back += n;
+    if (j <= rear1R) p2.behind += n;
+    if (j >= 19) p2.home += n;
+    if (n >= 2) {
+      const std::int32_t spread = 10 * n - p2.average;
+      p2.spreadSum += spread * spread;
+    } else {
+      const std::int32_t shots =
+          ShotsInFrame<true>(v.side1R.occupied, v.side2R.points, v.count, j);
+      p2.risk += Lookup(BlotSextantWeights, (j - 1) / 6) * shots;
+      if (j >= 14 && j <= 17 && j < rear1R - 6) {
+        p2.outfieldBlots += 1;
+        p2.outfieldShots += shots;
+      }
+    }
   }
-  if (r.onBoard2 > 0) {
-    f[2].rearCount = -b[r.rear2];
-    f[2].rearDeep = r.rear2 >= 22;
-    f[2].rearPips = r.rear2;
+  const std::uint32_t points2R = v.side2R.points;
+  const std::uint32_t blots2R = v.side2R.blots;
+  p2.bar = v.side2.occupied & (1u << 25) ? v.count[25] : 0;
+  p2.count = v.onBoard2;
+  p2.points = PopCount(points2R);
+  p2.pointsAhead = PopCount(points2R & Bits(7, std::min(rear1R - 1, 24)));
+  p2.homePoints = PopCount(points2R & Bits(19, 24));
+  p2.blots = PopCount(blots2R);
+  p2.blotsInQHome = PopCount(blots2R & Bits(0, 6));
+  p2.blotsAtHome = PopCount(blots2R & Bits(19, 24));
+
+  if (v.onBoard1 > 0) {
+    p1.rearCount = v.count[v.rear1];
+    p1.rearDeep = v.rear1 <= 6;
+    p1.rearPips = 25 - v.rear1;
   }
-  f[1].lastPoint = std::max<std::int32_t>(b[24], 0);
-  f[2].lastPoint = std::max<std::int32_t>(-b[1], 0);
-  f[1].barFacing = g_profileOfPlayer2.entries[1].value;
-  f[2].barFacing = g_profileOfPlayer1.entries[24].value;
-  f[1].allHome = AllHome1(r);
-  f[2].allHome = AllHome2(r);
+  if (v.onBoard2 > 0) {
+    p2.rearCount = v.count[v.rear2];
+    p2.rearDeep = v.rear2 >= 22;
+    p2.rearPips = v.rear2;
+  }
+  p1.lastPoint = v.side1.occupied & (1u << 24) ? v.count[24] : 0;
+  p2.lastPoint = v.side2.occupied & (1u << 1) ? v.count[1] : 0;
+  p1.barFacing = Facing(blockers2, 0).value;
+  p2.barFacing = Facing(blockers1, 0).value;
+  p1.allHome = AllHome1(v);
+  p2.allHome = AllHome2(v);
 }
 
 // Cost of side p against q. Player 1's is completed before player 2's begins:
@@ -265,9 +363,9 @@ std::int32_t ContactCost(std::int32_t p, Features f[3], bool justMoved, const St
   return cost;
 }
 
-Costs ContactCosts(const EngineBoard& board, const Rears& r, std::int32_t direction,
-                   std::int32_t style, const StyleWeights& w, Features f[3]) {
-  GatherContactFeatures(board, r, w, style, f);
+Costs ContactCosts(const BoardBits& v, std::int32_t direction, const StyleWeights& w,
+                   Features f[3]) {
+  GatherContactFeatures(v, w, f);
   Costs c;
   c.cost[1] = ContactCost(1, f, direction > 0, w, c.cost[1]);
   c.cost[2] = ContactCost(2, f, direction <= 0, w, c.cost[1]);
@@ -276,40 +374,41 @@ Costs ContactCosts(const EngineBoard& board, const Rears& r, std::int32_t direct
   return c;
 }
 
-// The value of a finished game for the side named by direction, or 0.
-std::int32_t TerminalScore(const Rears& r, std::int32_t direction) {
-  if (r.onBoard1 == 0) {
-    const std::int32_t value = r.onBoard2 < 15 ? 1300 : (r.rear2 >= 19 ? 1500 : 1400);
+// The value of a finished game for the side named by direction.
+std::int32_t TerminalScore(const BoardBits& v, std::int32_t direction) {
+  if (v.onBoard1 == 0) {
+    const std::int32_t value = v.onBoard2 < 15 ? 1300 : (v.rear2 >= 19 ? 1500 : 1400);
     return direction > 0 ? value : -value;
   }
-  if (r.onBoard2 == 0) {
-    const std::int32_t value = r.onBoard1 < 15 ? 1300 : (r.rear1 <= 6 ? 1500 : 1400);
-    return direction > 0 ? -value : value;
-  }
-  return 0;
+  const std::int32_t value = v.onBoard1 < 15 ? 1300 : (v.rear1 <= 6 ? 1500 : 1400);
+  return direction > 0 ? -value : value;
 }
 
 }  // namespace
 
-std::int32_t ShotsOnBlotPlayer1(const EngineBoard& board, std::int32_t blot) {
-  const std::int8_t* b = Cells(board);
-  const std::int32_t reach = std::min(12, 25 - blot);
+namespace evaluation_detail {
+
+template <bool kMirrored>
+std::int32_t ShotsInFrame(std::uint32_t hitters, std::uint32_t ownPoints,
+                          const std::uint8_t* count, std::int32_t blot) {
+  auto at = [count](int q) -> std::int32_t { return count[kMirrored ? 25 - q : q]; };
+  const int reach = std::min(12, 25 - blot);
+  std::uint32_t ahead = (hitters >> (blot + 1)) & Bits(0, reach - 1);
+  const std::uint32_t blocking = (ownPoints >> (blot + 1)) & Bits(0, std::min(reach, 6) - 1);
   std::int32_t total = 0;
-  std::int32_t blocks = 0;
-  for (std::int32_t k = 1; k <= reach; ++k) {
-    const std::int32_t q = blot + k;
-    if (b[q] < 0) {
-      const std::int32_t factor = (b[q] == -2 && q <= 14) ? 1 : 2;
-      const std::int32_t weight = ShotWeights[k - 1] * factor;
-      total += weight + (k <= 6 ? blocks / 2 : blocks);
-      blocks = 0;
-    } else if (b[q] >= 2 && k <= 6) {
-      blocks -= 1;
-    }
+  int previous = 0;
+  while (ahead != 0) {
+    const int j = std::countr_zero(ahead);  // distance j + 1
+    ahead &= ahead - 1;
+    const std::int32_t blocks = -PopCount(blocking & Bits(previous, j - 1));
+    const int q = blot + 1 + j;
+    const std::int32_t factor = (at(q) == 2 && q <= 14) ? 1 : 2;
+    total += ShotWeights[j] * factor + (j < 6 ? blocks / 2 : blocks);
+    previous = j + 1;
   }
   total = std::max(total, 0);
-  if (blot < 19) {
-    const std::int32_t onBar = -b[25];
+  if (blot < 19 && (hitters >> 25) & 1u) {
+    const std::int32_t onBar = at(25);
     if (onBar == 1) {
       total /= 2;
     } else if (onBar == 2) {
@@ -318,41 +417,27 @@ std::int32_t ShotsOnBlotPlayer1(const EngineBoard& board, std::int32_t blot) {
       total /= 6;
     }
   }
-  return std::max(total, 0);
+  return total;
+}
+
+template std::int32_t ShotsInFrame<false>(std::uint32_t, std::uint32_t, const std::uint8_t*,
+                                          std::int32_t);
+template std::int32_t ShotsInFrame<true>(std::uint32_t, std::uint32_t, const std::uint8_t*,
+                                         std::int32_t);
+
+}  // namespace evaluation_detail
+
+std::int32_t ShotsOnBlotPlayer1(const EngineBoard& board, std::int32_t blot) {
+  const BoardBits v = ReadBoard(board);
+  return ShotsInFrame<false>(v.side2.occupied, v.side1.points, v.count, blot);
 }
 
 std::int32_t ShotsOnBlotPlayer2(const EngineBoard& board, std::int32_t blot) {
-  const std::int8_t* b = Cells(board);
-  const std::int32_t reach = std::min(12, blot);
-  std::int32_t total = 0;
-  std::int32_t blocks = 0;
-  for (std::int32_t k = 1; k <= reach; ++k) {
-    const std::int32_t q = blot - k;
-    if (b[q] > 0) {
-      const std::int32_t factor = (b[q] == 2 && q >= 11) ? 1 : 2;
-      const std::int32_t weight = ShotWeights[k - 1] * factor;
-      total += weight + (k <= 6 ? blocks / 2 : blocks);
-      blocks = 0;
-    } else if (b[q] <= -2 && k <= 6) {
-      blocks -= 1;
-    }
-  }
-  total = std::max(total, 0);
-  if (blot > 6) {
-    const std::int32_t onBar = b[0];
-    if (onBar == 1) {
-      total /= 2;
-    } else if (onBar == 2) {
-      total /= 4;
-    } else if (onBar >= 3) {
-      total /= 6;
-    }
-  }
-  return std::max(total, 0);
+  const BoardBits v = ReadBoard(board);
+  return ShotsInFrame<true>(v.side1R.occupied, v.side2R.points, v.count, 25 - blot);
 }
 
 std::int32_t BuildBlockadePlayer2(const EngineBoard& board, std::int32_t style) {
-  const std::int8_t* b = Cells(board);
   const StyleWeights& w = Weights(style);
   BlockadeProfile& profile = g_profileOfPlayer2;
   BlockadeEntry* e = profile.entries;
@@ -360,7 +445,7 @@ std::int32_t BuildBlockadePlayer2(const EngineBoard& board, std::int32_t style) 
   e[25] = {0, 1};
   std::int32_t run = 0, thick = 0, acc = 0, longest = 0, sum = 0, counter = 0;
   for (std::int32_t q = 24; q >= 1; --q) {
-    const std::int32_t n = -b[q];
+    const std::int32_t n = -board[q];
     if (n >= 2 && q <= 18) {
       acc = (Lookup(PrimeBonus, run) + thick) * w.primeWeight +
             Lookup(MadePointWeights, (25 - q) / 6) + acc;
@@ -385,7 +470,6 @@ std::int32_t BuildBlockadePlayer2(const EngineBoard& board, std::int32_t style) 
 }
 
 std::int32_t BuildBlockadePlayer1(const EngineBoard& board, std::int32_t style) {
-  const std::int8_t* b = Cells(board);
   const StyleWeights& w = Weights(style);
   BlockadeProfile& profile = g_profileOfPlayer1;
   BlockadeEntry* e = profile.entries;
@@ -393,7 +477,7 @@ std::int32_t BuildBlockadePlayer1(const EngineBoard& board, std::int32_t style) 
   e[25] = {0, 0};  // nothing faces it
   std::int32_t run = 0, thick = 0, acc = 0, longest = 0, sum = 0, counter = 0;
   for (std::int32_t q = 1; q <= 24; ++q) {
-    const std::int32_t n = b[q];
+    const std::int32_t n = board[q];
     if (n >= 2 && q >= 7) {
       acc = (Lookup(PrimeBonus, run) + thick) * w.primeWeight + Lookup(MadePointWeights, q / 6) +
             acc;
@@ -422,22 +506,21 @@ const BlockadeProfile& BlockadeProfileOf(std::int32_t owner) {
 }
 
 std::int32_t IsRace(const EngineBoard& board) {
-  const Rears r = FindRears(Cells(board));
-  return r.rear2 < r.rear1 ? 1 : 0;
+  const BoardBits v = ReadBoard(board);
+  return v.rear2 < v.rear1 ? 1 : 0;
 }
 
 std::int32_t EvaluatePosition(const EngineBoard& board, std::int32_t direction,
                               std::int32_t style) {
-  const std::int8_t* b = Cells(board);
   const StyleWeights& w = Weights(style);
-  const Rears r = FindRears(b);
-  if (r.onBoard1 == 0 || r.onBoard2 == 0) return TerminalScore(r, direction);
+  const BoardBits v = ReadBoard(board);
+  if (v.onBoard1 == 0 || v.onBoard2 == 0) return TerminalScore(v, direction);
   Costs c;
-  if (r.rear2 < r.rear1) {
-    c = RaceCosts(b, r, direction, w);
+  if (v.rear2 < v.rear1) {
+    c = RaceCosts(v, direction, w);
   } else {
     Features f[3];
-    c = ContactCosts(board, r, direction, style, w, f);
+    c = ContactCosts(v, direction, w, f);
   }
   const std::int32_t own = direction > 0 ? 1 : 2;
   return std::clamp(c.cost[3 - own] - c.cost[own], -kMaxScore, kMaxScore);
@@ -449,20 +532,19 @@ std::int32_t WinChanceFromDifference(std::int32_t difference) {
 
 std::int32_t EvaluateWinChance(const EngineBoard& board, std::int32_t direction,
                                std::int32_t style) {
-  const std::int8_t* b = Cells(board);
   const StyleWeights& w = Weights(style);
-  const Rears r = FindRears(b);
+  const BoardBits v = ReadBoard(board);
   Costs c;
-  if (r.rear2 < r.rear1) {
-    c = RaceCosts(b, r, direction, w);
+  if (v.rear2 < v.rear1) {
+    c = RaceCosts(v, direction, w);
   } else {
     Features f[3];
-    c = ContactCosts(board, r, direction, style, w, f);
-    if (f[2].blockade < 5 && f[2].risk < 70 && f[2].pointsAhead > 3 && r.rear1 < r.rear2 - 5) {
+    c = ContactCosts(v, direction, w, f);
+    if (f[2].blockade < 5 && f[2].risk < 70 && f[2].pointsAhead > 3 && v.rear1 < v.rear2 - 5) {
       c.cost[1] += 10;
       if (f[1].blockade > 110 && f[1].count == 15) c.cost[1] += 100;
     }
-    if (f[1].blockade < 5 && f[1].risk < 70 && f[1].pointsAhead > 3 && r.rear2 > r.rear1 + 5) {
+    if (f[1].blockade < 5 && f[1].risk < 70 && f[1].pointsAhead > 3 && v.rear2 > v.rear1 + 5) {
       c.cost[2] += 10;
       if (f[2].blockade > 110 && f[2].count == 15) c.cost[2] += 100;
     }
