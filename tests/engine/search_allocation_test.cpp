@@ -10,6 +10,10 @@
 #include "platform/crt/crt.h"
 #include "tests/engine/evaluation_boards.h"
 
+// The sanitizers bring their own allocator, which a replaced operator new
+// cannot be mixed with; the plain build checks this.
+#if !defined(__SANITIZE_ADDRESS__)
+
 namespace {
 std::atomic<long> g_allocations{0};
 }  // namespace
@@ -46,3 +50,5 @@ TEST(SearchAllocationTest, ASearchAllocatesNothing) {
 }
 
 }  // namespace
+
+#endif  // !defined(__SANITIZE_ADDRESS__)
