@@ -56,7 +56,7 @@ void MergeRuns(const MoveCandidate* src, MoveCandidate* dst, int lo, int mid, in
 
 }  // namespace
 
-int RandomBelow(int n) { return crt::rand() % n; }
+int RandomBelow(int n) { return n > 0 ? crt::rand() % n : 0; }
 
 void ShuffleRolls(int allRolls) {
   std::copy(std::begin(RollTable), std::end(RollTable), g_workingRolls);

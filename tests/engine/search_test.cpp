@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "engine/evaluation.h"
@@ -23,6 +25,15 @@ EngineDice Dice(int a, int b) {
     dice[3] = dice[0];
   }
   return dice;
+}
+
+EngineBoard OpeningAfter(std::initializer_list<std::pair<int, int>> steps) {
+  EngineBoard board = OpeningBoard();
+  for (const auto& [from, to] : steps) {
+    --board[from];
+    ++board[to];
+  }
+  return board;
 }
 
 bool SameTurn(const MoveCandidate& a, const MoveCandidate& b) {
@@ -54,6 +65,7 @@ std::uint32_t TotalRolls(const SearchStats& stats) {
 MoveList g_list;
 MoveList g_reference;
 MoveList g_replies;
+MoveList g_replies2;
 
 class SearchTest : public ::testing::Test {
  protected:
@@ -233,6 +245,48 @@ TEST_F(SearchTest, OnlyTheSixBestRepliesAreSearchedWhereAPlyFollows) {
   EXPECT_EQ(lastPly.rolls, 1u);
   EXPECT_EQ(CountReplies(board, 2, 1, +1).rolls, 1u + 6u);
   EXPECT_EQ(board, OpeningBoard());
+}
+
+TEST_F(SearchTest, EachNodeSearchesItsOwnSixBestReplies) {
+  // Three plies below, one roll per node: the value is the best of the
+  // node's own six best replies, each searched two plies deeper with the
+  // window raised by the replies before it. Nodes further down choose their
+  // own six while this one is still walking its choice.
+  const EngineBoard start = OpeningAfter({{17, 20}, {19, 20}});
+  EngineBoard board = start;
+  ShuffleRolls(0);
+  const RollEntry roll = WorkingRolls()[0];
+  GenerateForRoll(board, g_reference, -1, roll.die1, roll.die2);
+  std::vector<std::pair<std::int32_t, int>> ranked;
+  for (int i = 0; i < g_reference.count; ++i) {
+    const MoveCandidate& reply = g_reference.candidates[i];
+    if (reply.stepCount != g_reference.maxSteps) continue;
+    ApplyCandidate(board, reply, -1);
+    ranked.push_back({EvaluatePosition(board, -1, 3), i});
+    RevertCandidate(board, reply, -1);
+  }
+  ASSERT_GT(ranked.size(), 6u);
+  std::stable_sort(ranked.begin(), ranked.end(),
+                   [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::int32_t alpha = -kSearchBound;
+  std::int32_t best = -kSearchBound;
+  // The node plays each of its replies once to rank them, then the six again.
+  std::uint64_t nodes = ranked.size() + 6;
+  for (int k = 0; k < 6; ++k) {
+    const MoveCandidate reply = g_reference.candidates[ranked[k].second];
+    ApplyCandidate(board, reply, -1);
+    const std::uint64_t before = LastSearchStats().nodes;
+    const std::int32_t value =
+        -SearchReplies(board, -kSearchBound, -alpha, g_replies2, 2, 1, -1, 3);
+    nodes += LastSearchStats().nodes - before;
+    RevertCandidate(board, reply, -1);
+    best = std::max(best, value);
+    alpha = std::max(alpha, value);
+  }
+  const std::uint64_t before = LastSearchStats().nodes;
+  EXPECT_EQ(SearchReplies(board, -kSearchBound, kSearchBound, g_replies, 3, 1, +1, 3), best);
+  EXPECT_EQ(LastSearchStats().nodes - before, nodes);
+  EXPECT_EQ(board, start);
 }
 
 TEST_F(SearchTest, SixRepliesOrFewerAreAllSearched) {
