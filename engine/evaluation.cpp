@@ -36,7 +36,7 @@ std::int32_t Lookup(const std::array<std::int32_t, N>& table, std::int32_t index
 }
 
 // A blockade value seen from D pips away has been divided, entry by entry,
-// by D - 5 for every D above 6; the values are never negative, so that is one
+// by each entry's own distance less 5 for every distance above 6; the values are never negative, so that is one
 // division by the product. Products beyond the largest value are capped.
 constexpr std::array<std::int32_t, 27> kDistanceDivisors = [] {
   std::array<std::int32_t, 27> divisors{};
@@ -313,11 +313,14 @@ std::int32_t ContactCost(std::int32_t p, Features f[3], bool justMoved, const St
   std::int32_t cost = Lookup(BarCheckerWeights, opp.homePoints) * w.barWeight * own.bar -
                       w.blotCost * own.pointsAhead + w.blockadeWeight * own.blockade +
                       w.backCheckerWeight * own.back - own.points + own.pips;
+  // One checker's pips, however many share the rearmost place.
   if (own.rearCount == 1 || own.rearDeep) {
     cost += own.rearPips;
   } else {
     cost -= 25;
   }
+  // Only a long way from home; then not while the side attacks a checker on
+  // the bar with three or more home points.
   if (own.pips > 100 && own.lastPoint > 0 && (own.homePoints <= 2 || opp.bar == 0)) {
     cost += 20 * own.lastPoint;
   }
@@ -334,6 +337,7 @@ std::int32_t ContactCost(std::int32_t p, Features f[3], bool justMoved, const St
     if (own.blots > 0) {
       cost += (std::min(own.blots - own.outfieldBlots, 2) * w.backCheckerWeight + own.barFacing) *
               w.blotRiskScale * own.risk / (106 * w.blotRiskDivisor);
+      // Attacking two or more on the bar pays only for a side that left blots.
       if (opp.bar >= 2 && own.blotsAtHome < 2) {
         cost -= w.barAttackWeight * (opp.bar - 1) + w.initiativeBonus;
       }
@@ -349,6 +353,7 @@ std::int32_t ContactCost(std::int32_t p, Features f[3], bool justMoved, const St
       } else if (opp.count >= 7 && opp.count <= 9 && own.behind == 1 && own.count > 2) {
         cost -= 30;
       }
+      // Player 1's blots at home, once player 1 is all home, as player 2 moves.
       if (p == 2) player1Cost += 100 * f[1].blots;
     }
     if (own.allHome) {
@@ -406,6 +411,8 @@ std::int32_t ShotsInFrame(std::uint32_t hitters, std::uint32_t ownPoints,
     total += ShotWeights[j] * factor + (j < 6 ? blocks / 2 : blocks);
     previous = j + 1;
   }
+  // Blocks may drive the running total below 0 between hitters; only the
+  // total is floored.
   total = std::max(total, 0);
   if (blot < 19 && (hitters >> 25) & 1u) {
     const std::int32_t onBar = at(25);
