@@ -265,6 +265,13 @@ TEST(EvaluationReadingTest, DeepRearmostStackPaysOneCheckersPips) {
   ExpectScores(board, +1, {2, 0, -3, -7, -6});
 }
 
+TEST(EvaluationReadingTest, PlayerOnesBlotChargeWaitsUntilItIsAllHome) {
+  // Player 1 leaves a blot on 1 and is far from home; player 2 has just moved.
+  // Charging player 1's blots whether or not it is all home would score
+  // 60 62 67 67 72.
+  ExpectScores(OpeningAfter({{1, 12}}), -1, {-40, -38, -33, -33, -28});
+}
+
 TEST(EvaluationReadingTest, MirroredPositionsNeedNotScoreAlike) {
   // Player 1's back checkers on 4 count as deep (travel 6 at most); mirrored,
   // player 2's on 21 do not (deep only up to travel 3): 21 pips added against
