@@ -197,7 +197,11 @@ void BuildBlockers(std::uint32_t points, const std::uint8_t* count, const StyleW
   out.average = counter > 0 ? 10 * sum / counter : 0;
 }
 
-void GatherContactFeatures(const BoardBits& v, const StyleWeights& w, Features f[3]) {
+// Blot risk only counts for the side that has just moved, so the shots at the
+// other side's blots are gathered only when asked for (the win chance reads
+// both).
+void GatherContactFeatures(const BoardBits& v, const StyleWeights& w, bool risk1, bool risk2,
+                           Features f[3]) {
   Blockers blockers2;  // player 2's points, faced by player 1
   Blockers blockers1;  // player 1's points, faced by player 2 (mirrored frame)
   BuildBlockers<false>(v.side2.points, v.count, w, blockers2);
@@ -224,7 +228,7 @@ void GatherContactFeatures(const BoardBits& v, const StyleWeights& w, Features f
     if (n >= 2) {
       const std::int32_t spread = 10 * n - p1.average;
       p1.spreadSum += spread * spread;
-    } else {
+    } else if (risk1) {
       const std::int32_t shots =
           ShotsInFrame<false>(v.side2.occupied, v.side1.points, v.count, i);
       p1.risk += Lookup(BlotSextantWeights, (i - 1) / 6) * shots;
@@ -261,7 +265,7 @@ void GatherContactFeatures(const BoardBits& v, const StyleWeights& w, Features f
     if (n >= 2) {
       const std::int32_t spread = 10 * n - p2.average;
       p2.spreadSum += spread * spread;
-    } else {
+    } else if (risk2) {
       const std::int32_t shots =
           ShotsInFrame<true>(v.side1R.occupied, v.side2R.points, v.count, j);
       p2.risk += Lookup(BlotSextantWeights, (j - 1) / 6) * shots;
@@ -369,8 +373,8 @@ std::int32_t ContactCost(std::int32_t p, Features f[3], bool justMoved, const St
 }
 
 Costs ContactCosts(const BoardBits& v, std::int32_t direction, const StyleWeights& w,
-                   Features f[3]) {
-  GatherContactFeatures(v, w, f);
+                   bool bothRisks, Features f[3]) {
+  GatherContactFeatures(v, w, bothRisks || direction > 0, bothRisks || direction <= 0, f);
   Costs c;
   c.cost[1] = ContactCost(1, f, direction > 0, w, c.cost[1]);
   c.cost[2] = ContactCost(2, f, direction <= 0, w, c.cost[1]);
@@ -527,7 +531,7 @@ std::int32_t EvaluatePosition(const EngineBoard& board, std::int32_t direction,
     c = RaceCosts(v, direction, w);
   } else {
     Features f[3];
-    c = ContactCosts(v, direction, w, f);
+    c = ContactCosts(v, direction, w, false, f);
   }
   const std::int32_t own = direction > 0 ? 1 : 2;
   return std::clamp(c.cost[3 - own] - c.cost[own], -kMaxScore, kMaxScore);
@@ -546,7 +550,7 @@ std::int32_t EvaluateWinChance(const EngineBoard& board, std::int32_t direction,
     c = RaceCosts(v, direction, w);
   } else {
     Features f[3];
-    c = ContactCosts(v, direction, w, f);
+    c = ContactCosts(v, direction, w, true, f);
     if (f[2].blockade < 5 && f[2].risk < 70 && f[2].pointsAhead > 3 && v.rear1 < v.rear2 - 5) {
       c.cost[1] += 10;
       if (f[1].blockade > 110 && f[1].count == 15) c.cost[1] += 100;
