@@ -150,7 +150,7 @@ struct Features {
 // at those points), longest run and average height.
 struct Blockers {
   std::uint32_t mask = 0;
-  std::int32_t value[26] = {};
+  std::int32_t value[26];  // written at the blocking points, read nowhere else
   std::int32_t longest = 0;
   std::int32_t average = 0;
 };

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "engine/evaluation.h"
 #include "tools/bench/search_corpus.h"
 
 namespace {
@@ -38,6 +39,20 @@ void BM_SearchDecision(benchmark::State& state) {
 }
 
 BENCHMARK(BM_SearchDecision)->DenseRange(0, kCustomLevel)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The leaf cost that bounds the deep rows: one static evaluation of a
+// contact position.
+void BM_EvaluatePosition(benchmark::State& state) {
+  std::vector<EngineBoard> boards;
+  for (const auto& position : kSearchCorpus) boards.push_back(CorpusBoard(position));
+  std::size_t next = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(EvaluatePosition(boards[next], +1, kBenchStyle));
+    next = next + 1 == boards.size() ? 0 : next + 1;
+  }
+}
+
+BENCHMARK(BM_EvaluatePosition);
 
 }  // namespace
 
