@@ -266,7 +266,8 @@ BOOL CBackGammonGame::IsLegalHumanMove() {
       if (roll.CountUnused(d) < q + 1) return 0;
       return acceptSplit(d * (q + 1));
     }
-    if (barRule) q += 1;  // one die stays for the checkers still on the bar
+    // One die stays for each checker still on the bar.
+    if (barRule) q += MoverBarCount();
     if (roll.CountUnused(d) < q) return 0;
     return acceptSplit(a);
   }
@@ -324,7 +325,8 @@ void CBackGammonGame::ComputeReachableCells(MoveRecord (&out)[9]) {
     if (!roll.m_dice[i].used && roll.m_dice[i].value != 0) dice[n++] = roll.m_dice[i].value;
   }
   const MoveRecord& m0 = m_move[0];
-  const int skip = m0.fromCol == kBar && MoverBarCount() > 0 && n >= 2 ? 1 : 0;
+  // The dice that the checkers still on the bar need are left out.
+  const int skip = m0.fromCol == kBar && MoverBarCount() > 0 && n >= 2 ? std::min(MoverBarCount(), n - 1) : 0;
   int written = 0;
   // Returns false when the engine refuses the pass's first die.
   const auto pass = [&](int begin, int end, int stepBy) {

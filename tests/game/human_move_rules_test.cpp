@@ -40,6 +40,9 @@ const RuleCase kRules[] = {
     // From the bar with a second checker waiting there.
     {"bar double three dice", {{0, 1, 2}, {10, 1, 13}, {18, 2, 15}}, 1, 2, 2, {}, {0, 6}, true, 3},
     {"bar double four dice", {{0, 1, 2}, {10, 1, 13}, {18, 2, 15}}, 1, 2, 2, {}, {0, 8}, false, 0},
+    {"bar double two waiting two dice", {{0, 1, 3}, {10, 1, 12}, {18, 2, 15}}, 1, 2, 2, {}, {0, 4}, true, 2},
+    {"bar double two waiting three dice", {{0, 1, 3}, {10, 1, 12}, {18, 2, 15}}, 1, 2, 2, {}, {0, 6}, false, 0},
+    {"bar double three waiting one die only", {{0, 1, 4}, {10, 1, 11}, {18, 2, 15}}, 1, 2, 2, {}, {0, 4}, false, 0},
     {"bar non-double one die", {{0, 1, 2}, {10, 1, 13}, {18, 2, 15}}, 1, 3, 1, {}, {0, 3}, true, 1},
     {"bar non-double both dice", {{0, 1, 2}, {10, 1, 13}, {18, 2, 15}}, 1, 3, 1, {}, {0, 4}, false, 0},
     {"bar alone both dice", {{0, 1, 1}, {10, 1, 14}, {18, 2, 15}}, 1, 3, 1, {}, {0, 4}, true, 2},
