@@ -14,30 +14,37 @@ template <int S>
 inline void BuildList(const EngineBoard& board) {
   PointList& list = g_pointLists[S];
   int n = 0;
-  if constexpr (S == 1) {
-    for (int i = 0; i <= 25; ++i)
-      if (board[i] > 0) list.entries[n++] = static_cast<std::uint8_t>(i);
-  } else {
-    for (int i = 25; i >= 0; --i)
-      if (board[i] < 0) list.entries[n++] = static_cast<std::uint8_t>(i);
+  // Branch-free: every index is written, and kept only when occupied.
+  for (int k = 0; k <= 25; ++k) {
+    const int i = S == 1 ? k : 25 - k;
+    list.entries[n] = static_cast<std::uint8_t>(i);
+    n += S == 1 ? board[i] > 0 : board[i] < 0;
   }
   list.entries[n] = kPointListEnd;
   list.count = static_cast<std::uint8_t>(n);
 }
 
+// True when a lies beyond b in the side's order of travel.
+template <int S>
+constexpr bool Beyond(int a, int b) {
+  return S == 1 ? a > b : a < b;
+}
+
+// Removes an index if listed, else changes nothing.
 template <int S>
 inline void RemovePoint(int index) {
   PointList& list = g_pointLists[S];
   const int n = list.count;
   for (int i = 0; i < n; ++i) {
     if (list.entries[i] == index) {
-      for (int j = i; j < n; ++j) list.entries[j] = list.entries[j + 1];
+      for (int j = i; j < n; ++j) list.entries[j] = list.entries[j + 1];  // terminator included
       list.count = static_cast<std::uint8_t>(n - 1);
       return;
     }
   }
 }
 
+// Inserts an index in order unless it is already listed.
 template <int S>
 inline void InsertPoint(int index) {
   PointList& list = g_pointLists[S];
@@ -46,11 +53,48 @@ inline void InsertPoint(int index) {
   for (; i < n; ++i) {
     const int entry = list.entries[i];
     if (entry == index) return;
-    if (S == 1 ? entry > index : entry < index) break;
+    if (Beyond<S>(entry, index)) break;
   }
   if (n >= 26) return;  // every place is already listed
   for (int j = n; j >= i; --j) list.entries[j + 1] = list.entries[j];
   list.entries[i] = static_cast<std::uint8_t>(index);
+  list.count = static_cast<std::uint8_t>(n + 1);
+}
+
+// The moving side's own list during a step, where the board says whether the
+// index is listed: a place that just emptied is listed, one that just filled
+// is not. Each walks from the end in one pass, moving entries as it goes. A
+// list out of step with the board is rebuilt from it instead.
+template <int S>
+inline void RemoveListedPoint(const EngineBoard& board, int index) {
+  PointList& list = g_pointLists[S];
+  const int n = list.count;
+  std::uint8_t carry = kPointListEnd;
+  for (int j = n - 1; j >= 0; --j) {
+    const std::uint8_t entry = list.entries[j];
+    list.entries[j] = carry;
+    if (entry == index) {
+      list.count = static_cast<std::uint8_t>(n - 1);
+      return;
+    }
+    carry = entry;
+  }
+  BuildList<S>(board);
+}
+
+template <int S>
+inline void InsertUnlistedPoint(const EngineBoard& board, int index) {
+  PointList& list = g_pointLists[S];
+  const int n = list.count;
+  if (n >= 26) return BuildList<S>(board);
+  list.entries[n + 1] = kPointListEnd;
+  int j = n;
+  while (j > 0 && Beyond<S>(list.entries[j - 1], index)) {
+    list.entries[j] = list.entries[j - 1];
+    --j;
+  }
+  if (j > 0 && list.entries[j - 1] == index) return BuildList<S>(board);
+  list.entries[j] = static_cast<std::uint8_t>(index);
   list.count = static_cast<std::uint8_t>(n + 1);
 }
 
@@ -60,11 +104,13 @@ inline int CannotBearOffSide() {
   return S == 1 ? (rear < 19) : (rear > 6);
 }
 
-template <int S>
+template <int S, bool Trusted = false>
 __attribute__((always_inline)) inline StepKind CheckStep(const EngineBoard& board, int from, int die) {
   // Dice outside 1..6 and sources off the board never step (and never index
-  // outside it).
-  if (static_cast<unsigned>(die - 1) > 5u || static_cast<unsigned>(from) > 25u) return StepIllegal;
+  // outside it). The generators' sources come from the point lists, and their
+  // dice are checked once per call.
+  if (!Trusted && (static_cast<unsigned>(die - 1) > 5u || static_cast<unsigned>(from) > 25u))
+    return StepIllegal;
   const int to = S == 1 ? from + die : from - die;
   if (S == 1 ? to > 24 : to < 1) {
     if (CannotBearOffSide<S>()) return StepIllegal;
@@ -77,9 +123,9 @@ __attribute__((always_inline)) inline StepKind CheckStep(const EngineBoard& boar
   return StepIllegal;
 }
 
-template <int S>
+template <int S, bool Trusted = false>
 __attribute__((always_inline)) inline StepKind MakeStep(EngineBoard& board, int from, int die, int direction, bool testOnly) {
-  StepKind kind = CheckStep<S>(board, from, die);
+  StepKind kind = CheckStep<S, Trusted>(board, from, die);
   if (kind == StepIllegal) return kind;
   const int to = from + die * direction;
   const bool onBoard = IsPoint(to);
@@ -88,18 +134,18 @@ __attribute__((always_inline)) inline StepKind MakeStep(EngineBoard& board, int 
   if (testOnly) return kind;
 
   board[from] = static_cast<std::int8_t>(board[from] - direction);
-  if (board[from] == 0) RemovePoint<S>(from);
+  if (board[from] == 0) RemoveListedPoint<S>(board, from);
   if (kind == StepHit) {
     constexpr int kOppBar = Bar(3 - S);
     board[kOppBar] = static_cast<std::int8_t>(board[kOppBar] - direction);
     board[to] = static_cast<std::int8_t>(direction);
     InsertPoint<3 - S>(kOppBar);
     RemovePoint<3 - S>(to);
-    InsertPoint<S>(to);
+    InsertUnlistedPoint<S>(board, to);
   } else if (onBoard) {
     const bool wasEmpty = board[to] == 0;
     board[to] = static_cast<std::int8_t>(board[to] + direction);
-    if (wasEmpty) InsertPoint<S>(to);
+    if (wasEmpty) InsertUnlistedPoint<S>(board, to);
   }
   return kind;
 }
@@ -110,18 +156,18 @@ __attribute__((always_inline)) inline void UndoStep(EngineBoard& board, int kind
   if (static_cast<unsigned>(from) > 25u) return;
   const bool wasEmpty = board[from] == 0;
   board[from] = static_cast<std::int8_t>(board[from] + direction);
-  if (wasEmpty) InsertPoint<S>(from);
+  if (wasEmpty) InsertUnlistedPoint<S>(board, from);
   if (!IsPoint(to)) return;
   if (kind == StepHit) {
     constexpr int kOppBar = Bar(3 - S);
     board[kOppBar] = static_cast<std::int8_t>(board[kOppBar] + direction);
     board[to] = static_cast<std::int8_t>(-direction);
-    RemovePoint<S>(to);
+    RemoveListedPoint<S>(board, to);
     InsertPoint<3 - S>(to);
     if (board[kOppBar] == 0) RemovePoint<3 - S>(kOppBar);
   } else {
     board[to] = static_cast<std::int8_t>(board[to] - direction);
-    if (board[to] == 0) RemovePoint<S>(to);
+    if (board[to] == 0) RemoveListedPoint<S>(board, to);
   }
 }
 
@@ -130,22 +176,38 @@ inline MoveStep Step(int from, int to, StepKind kind, int die) {
                   static_cast<std::int8_t>(kind), static_cast<std::int8_t>(die)};
 }
 
-template <int N>
-inline void WriteCandidate(MoveList& list, const MoveStep (&path)[4]) {
-  if (list.count >= kMoveListCapacity) return;
-  MoveCandidate& candidate = list.candidates[list.count++];
-  std::memcpy(candidate.steps, path, sizeof(MoveStep) * N);
-  if constexpr (N < 4) std::memset(candidate.steps + N, 0, sizeof(MoveStep) * (4 - N));
-  candidate.stepCount = N;
-  candidate.score = -10000;
-  list.maxSteps = N;
-}
+// The list's count and maxSteps live in registers while a generator runs:
+// every board write is a byte store, which the compiler must assume could
+// change anything in memory.
+struct ListWriter {
+  MoveCandidate* candidates;
+  int count;
+  int maxSteps;
+
+  explicit ListWriter(MoveList& list)
+      : candidates(list.candidates), count(list.count), maxSteps(list.maxSteps) {}
+  void Finish(MoveList& list) const {
+    list.count = count;
+    list.maxSteps = maxSteps;
+  }
+
+  template <int N>
+  void Write(const MoveStep (&path)[4]) {
+    if (count >= kMoveListCapacity) return;
+    MoveCandidate& candidate = candidates[count++];
+    std::memcpy(candidate.steps, path, sizeof(MoveStep) * N);
+    if constexpr (N < 4) std::memset(candidate.steps + N, 0, sizeof(MoveStep) * (4 - N));
+    candidate.stepCount = N;
+    candidate.score = -10000;
+    maxSteps = N;
+  }
+};
 
 // Sources never go back in list order: each level walks the moving side's
 // list, as it stands after the steps above, from the place the level above
 // stands on.
 template <int S>
-void GenerateDoubles(EngineBoard& board, MoveList& list, const EngineDice& dice) {
+void GenerateDoubles(EngineBoard& board, ListWriter& list, const EngineDice& dice) {
   constexpr int dir = Dir(S);
   const int d = dice[0];
   if (d == 0) return;
@@ -154,14 +216,14 @@ void GenerateDoubles(EngineBoard& board, MoveList& list, const EngineDice& dice)
   MoveStep path[4];
   for (int p1 = 0; p1 < points.count; ++p1) {
     const int s1 = points.entries[p1];
-    const StepKind k1 = MakeStep<S>(board, s1, d, dir, false);
+    const StepKind k1 = MakeStep<S, true>(board, s1, d, dir, false);
     if (k1 == StepIllegal) continue;
     path[0] = Step(s1, s1 + delta, k1, d);
     int legal2 = 0;
     if (dice[1] != 0) {
       for (int p2 = p1; p2 < points.count; ++p2) {
         const int s2 = points.entries[p2];
-        const StepKind k2 = MakeStep<S>(board, s2, d, dir, false);
+        const StepKind k2 = MakeStep<S, true>(board, s2, d, dir, false);
         if (k2 == StepIllegal) continue;
         ++legal2;
         path[1] = Step(s2, s2 + delta, k2, d);
@@ -169,7 +231,7 @@ void GenerateDoubles(EngineBoard& board, MoveList& list, const EngineDice& dice)
         if (dice[2] != 0) {
           for (int p3 = p2; p3 < points.count; ++p3) {
             const int s3 = points.entries[p3];
-            const StepKind k3 = MakeStep<S>(board, s3, d, dir, false);
+            const StepKind k3 = MakeStep<S, true>(board, s3, d, dir, false);
             if (k3 == StepIllegal) continue;
             ++legal3;
             path[2] = Step(s3, s3 + delta, k3, d);
@@ -177,22 +239,22 @@ void GenerateDoubles(EngineBoard& board, MoveList& list, const EngineDice& dice)
             if (dice[3] != 0) {
               for (int p4 = p3; p4 < points.count; ++p4) {
                 const int s4 = points.entries[p4];
-                const StepKind k4 = MakeStep<S>(board, s4, d, dir, true);
+                const StepKind k4 = MakeStep<S, true>(board, s4, d, dir, true);
                 if (k4 == StepIllegal) continue;
                 ++legal4;
                 path[3] = Step(s4, s4 + delta, k4, d);
-                WriteCandidate<4>(list, path);
+                list.Write<4>(path);
               }
             }
-            if (legal4 == 0 && list.maxSteps < 4) WriteCandidate<3>(list, path);
+            if (legal4 == 0 && list.maxSteps < 4) list.Write<3>(path);
             UndoStep<S>(board, k3, s3 + delta, d, dir);
           }
         }
-        if (legal3 == 0 && list.maxSteps < 3) WriteCandidate<2>(list, path);
+        if (legal3 == 0 && list.maxSteps < 3) list.Write<2>(path);
         UndoStep<S>(board, k2, s2 + delta, d, dir);
       }
     }
-    if (legal2 == 0 && list.maxSteps < 2) WriteCandidate<1>(list, path);
+    if (legal2 == 0 && list.maxSteps < 2) list.Write<1>(path);
     UndoStep<S>(board, k1, s1 + delta, d, dir);
   }
 }
@@ -201,7 +263,7 @@ void GenerateDoubles(EngineBoard& board, MoveList& list, const EngineDice& dice)
 // one point, are listed once (from the first pass); a hit on the way lists
 // both orders, since they pass different points.
 template <int S>
-void GenerateNonDoubles(EngineBoard& board, MoveList& list, int a, int b) {
+void GenerateNonDoubles(EngineBoard& board, ListWriter& list, int a, int b) {
   constexpr int dir = Dir(S);
   const PointList& points = g_pointLists[S];
   bool wroteTwo = false;
@@ -212,16 +274,16 @@ void GenerateNonDoubles(EngineBoard& board, MoveList& list, int a, int b) {
     bool samePoint = false;
 
     if (a != 0) {
-      const StepKind k1 = MakeStep<S>(board, x, a, dir, false);
+      const StepKind k1 = MakeStep<S, true>(board, x, a, dir, false);
       if (k1 != StepIllegal) {
         path[0] = Step(x, x + a * dir, k1, a);
         if (b != 0) {
           for (int q = p; q < points.count; ++q) {
             const int y = points.entries[q];
-            const StepKind k2 = MakeStep<S>(board, y, b, dir, true);
+            const StepKind k2 = MakeStep<S, true>(board, y, b, dir, true);
             if (k2 == StepIllegal) continue;
             path[1] = Step(y, y + b * dir, k2, b);
-            WriteCandidate<2>(list, path);
+            list.Write<2>(path);
             wroteTwo = true;
             if (k1 != StepHit) {
               if (y == x + a * dir) sameChecker = true;
@@ -229,29 +291,29 @@ void GenerateNonDoubles(EngineBoard& board, MoveList& list, int a, int b) {
             }
           }
         }
-        if (!wroteTwo) WriteCandidate<1>(list, path);
+        if (!wroteTwo) list.Write<1>(path);
         UndoStep<S>(board, k1, x + a * dir, a, dir);
       }
     }
 
     if (b != 0) {
-      const StepKind k1 = MakeStep<S>(board, x, b, dir, false);
+      const StepKind k1 = MakeStep<S, true>(board, x, b, dir, false);
       if (k1 != StepIllegal) {
         path[0] = Step(x, x + b * dir, k1, b);
         if (a != 0) {
           for (int q = p; q < points.count; ++q) {
             const int y = points.entries[q];
-            const StepKind k2 = MakeStep<S>(board, y, a, dir, true);
+            const StepKind k2 = MakeStep<S, true>(board, y, a, dir, true);
             if (k2 == StepIllegal) continue;
             if (k1 != StepHit &&
                 ((y == x + b * dir && sameChecker) || (y == x && samePoint)))
               continue;  // already listed by the first pass
             path[1] = Step(y, y + a * dir, k2, a);
-            WriteCandidate<2>(list, path);
+            list.Write<2>(path);
             wroteTwo = true;
           }
         }
-        if (!wroteTwo) WriteCandidate<1>(list, path);
+        if (!wroteTwo) list.Write<1>(path);
         UndoStep<S>(board, k1, x + b * dir, b, dir);
       }
     }
@@ -272,10 +334,18 @@ void Generate(EngineBoard& board, MoveList& list, const EngineDice& dice, int re
     if (S == 1) BuildList<1>(board);
     BuildList<2>(board);
   }
-  const int d0 = dice[0];
-  const int d1 = dice[1];
+  // A die outside 1..6 counts as absent.
+  const auto valid = [](int die) { return die >= 1 && die <= 6 ? die : 0; };
+  const EngineDice checked{{static_cast<std::int8_t>(valid(dice[0])),
+                            static_cast<std::int8_t>(valid(dice[1])),
+                            static_cast<std::int8_t>(valid(dice[2])),
+                            static_cast<std::int8_t>(valid(dice[3]))}};
+  const int d0 = checked[0];
+  const int d1 = checked[1];
+  ListWriter writer(list);
   if (d0 == d1) {
-    GenerateDoubles<S>(board, list, dice);
+    GenerateDoubles<S>(board, writer, checked);
+    writer.Finish(list);
     return;
   }
   int a = d0;
@@ -289,7 +359,8 @@ void Generate(EngineBoard& board, MoveList& list, const EngineDice& dice, int re
       b = d0;
     }
   }
-  GenerateNonDoubles<S>(board, list, a, b);
+  GenerateNonDoubles<S>(board, writer, a, b);
+  writer.Finish(list);
 }
 
 }  // namespace

@@ -276,4 +276,24 @@ TEST(KeepLongest, TableOfLists) {
   }
 }
 
+// Lists left from another position must not lead a step outside the lists
+// or the board; the moving side's list is brought back in step.
+TEST(PointLists, StaleListsStayInBounds) {
+  EngineBoard other = testpos::Opening();
+  BuildPointListPlayer1(other);
+  BuildPointListPlayer2(other);
+  EngineBoard board = Board({{3, 1}, {9, 2}, {20, 1}, {10, -1}, {4, -2}});
+  const EngineBoard before = board;
+  const int steps[][2] = {{3, 6}, {3, 1}, {9, 1}, {20, 4}, {9, 5}};
+  for (auto [from, die] : steps) {
+    const StepKind kind = MakeStepPlayer1(board, from, die, 1, 0);
+    if (kind != StepIllegal) UndoStepPlayer1(board, kind, from + die, die, 1);
+    EXPECT_EQ(board, before);
+    EXPECT_LE(g_pointLists[1].count, 26);
+    EXPECT_LE(g_pointLists[2].count, 26);
+  }
+  GenerateMovesPlayer2(board, g_list, Dice(6, 6, 6, 6), 1, 0);  // player 1's list stays stale
+  EXPECT_EQ(board, before);
+}
+
 }  // namespace
