@@ -69,10 +69,12 @@ struct MoveCandidate {
 };
 
 // Room for every candidate the generators can write for a side of at most 15
-// checkers: a double writes at most C(18,4) + C(17,3) + C(16,2) + 15 = 3875
-// (non-decreasing place tuples over a list that never exceeds 15 entries), a
-// non-double at most 2 * (120 + 15) per die order. Writes beyond it (only
-// possible on a malformed board) are dropped.
+// checkers. A double writes at most C(18,4) + C(17,3) + C(16,2) + 15 = 3875:
+// its turns are non-decreasing tuples of places in a list that never holds
+// more than 15 entries. A non-double writes at most 2 * (120 + 15) per die
+// order, 540 for both. (The most a search over positions found is 2226, for
+// 1-1 with fifteen single checkers.) Writes beyond the capacity, possible
+// only on a malformed board, are dropped.
 inline constexpr int kMoveListCapacity = 3875;
 
 struct MoveList {

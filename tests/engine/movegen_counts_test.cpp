@@ -96,4 +96,33 @@ TEST(MoveCounts, SpreadCheckersListEveryTurnOfADouble) {
   }
 }
 
+// The most a double was found to write (a search over positions): fifteen
+// single checkers in pairs with a gap between pairs. Every turn is in the
+// list, and the set of turns is the one the rules give.
+TEST(MoveCounts, LargestListFoundHoldsEveryTurn) {
+  EngineBoard board{};
+  for (int p : {1, 2, 4, 5, 7, 8, 10, 12, 13, 15, 16, 18, 19, 21, 22}) board[p] = 1;
+  board[11] = -1;
+  const EngineBoard start = board;
+  GenerateMovesBothOrders(1, board, g_list, Roll(1, 1));
+  EXPECT_EQ(g_list.count, 2226);
+  EXPECT_LE(g_list.count, kMoveListCapacity);
+  KeepLongestCandidates(g_list);
+  std::vector<oracle::Key> finals;
+  for (int i = 0; i < g_list.count; ++i) {
+    EngineBoard after;
+    ASSERT_TRUE(testpos::PlayCandidate(start, 1, g_list.candidates[i], after));
+    oracle::Board b;
+    std::memcpy(b.data(), after.points, 26);
+    finals.push_back(oracle::Pack(b));
+  }
+  std::sort(finals.begin(), finals.end());
+  finals.erase(std::unique(finals.begin(), finals.end()), finals.end());
+  oracle::Board b;
+  std::memcpy(b.data(), start.points, 26);
+  oracle::TurnSet expected;
+  oracle::LegalTurns(b, 1, {1, 1, 1, 1}, expected);
+  EXPECT_EQ(finals, expected.finals);
+}
+
 }  // namespace
