@@ -23,8 +23,10 @@ struct LevelParams {
 inline constexpr int kLevelRows = 6;      // rows 0..4 constant, row 5 the custom row
 inline constexpr int kCustomLevel = 5;
 inline constexpr int kStyleCount = 5;     // weight records of the static evaluation
-inline constexpr int kSearchPlyLists = 8; // the search's preallocated ply lists
-inline constexpr int kMaxSearchDepth = kSearchPlyLists - 1;
+// The search keeps one list per ply below the root, and maxDepth d uses the
+// plies 1..d, so its 8 lists hold depths up to 8.
+inline constexpr int kSearchPlyLists = 8;
+inline constexpr int kMaxSearchDepth = kSearchPlyLists;
 inline constexpr int kMaxSampledRolls = 21;
 
 // 0..4 select a row of LevelParams and of NeuralShare; 5 the custom row.

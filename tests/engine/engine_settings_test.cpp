@@ -36,9 +36,10 @@ TEST_F(EngineSettings, TheCustomRowIsClampedToTheSearchsLimits) {
   const Case cases[] = {
       {{2, 21, 1}, {2, 21, 1}},
       {{7, 0, 0}, {7, 0, 0}},
-      {{8, 22, 1}, {7, 21, 1}},
+      {{8, 22, 1}, {8, 21, 1}},
+      {{9, 21, 1}, {8, 21, 1}},
       {{-1, -5, 0}, {0, 0, 0}},
-      {{INT_MAX, INT_MAX, 1}, {kSearchPlyLists - 1, 21, 1}},
+      {{INT_MAX, INT_MAX, 1}, {kSearchPlyLists, 21, 1}},
   };
   for (const Case& c : cases) {
     SetCustomLevel(c.given.maxDepth, c.given.sampledRolls, c.given.allRolls);
