@@ -167,6 +167,22 @@ TEST(EvaluationTest, RaceChargesTheStragglerAndTheSideOnRoll) {
   ExpectWinChances(board, +1, {30, 30, 30, 30, 30});
 }
 
+TEST(EvaluationTest, BearOffRaceCountsTheCheckersLeft) {
+  // Both sides all home: player 1 has 3 left on 24, player 2 has 10 on 1.
+  // Player 1: 30 + (3 + tallest 3) + 6 = 42 when player 2 is on roll (8
+  // counted, 80 + 20 + 20 = 120); when player 1 is on roll it counts 1:
+  // 10 + 6 + 6 = 22 against 100 + 20 + 20 = 140.
+  // The win chance then charges the side with more checkers left:
+  // +1: player 2 pays 40 for 8 against 3: 160 - 42 = 118 gives 73;
+  // -1: player 2 pays 100 for 10 against 1, and 30 more as player 1 has
+  // fewer than 3: 22 - 270 = -248 gives 18.
+  const EngineBoard board = BoardOf({{24, 3}, {1, -10}});
+  ExpectScores(board, +1, {78, 78, 78, 78, 78});
+  ExpectScores(board, -1, {-118, -118, -118, -118, -118});
+  ExpectWinChances(board, +1, {73, 73, 73, 73, 73});
+  ExpectWinChances(board, -1, {18, 18, 18, 18, 18});
+}
+
 TEST(EvaluationTest, RaceWhenTheSidesHavePassed) {
   EXPECT_EQ(IsRace(OpeningBoard()), 0);
   EXPECT_EQ(IsRace(BoardOf({{13, 1}, {12, -1}})), 1);
