@@ -13,6 +13,7 @@ using evaluation_detail::Bits;
 using evaluation_detail::PopCount;
 using evaluation_detail::ReadBoard;
 using evaluation_detail::ShotsInFrame;
+using evaluation_detail::SideBits;
 
 namespace {
 
@@ -158,7 +159,7 @@ struct Blockers {
 // The profile entry a checker on index i faces, for a blockade walked from
 // the far end: value at the nearest blocking point beyond i, divided by
 // distance, and that distance.
-BlockadeEntry Facing(const Blockers& blockers, int i) {
+inline BlockadeEntry Facing(const Blockers& blockers, int i) {
   const std::uint32_t ahead = blockers.mask & ~Bits(0, i);
   if (ahead == 0) return {0, 0};
   const int b = std::countr_zero(ahead);
@@ -197,6 +198,52 @@ void BuildBlockers(std::uint32_t points, const std::uint8_t* count, const StyleW
   out.average = counter > 0 ? 10 * sum / counter : 0;
 }
 
+// One side's features in a frame where it moves up from its bar at index 0
+// (the board's frame for player 1, the mirrored one for player 2): own its
+// stacks, blockers the opposing points it faces, hitters the opposing
+// checkers, oppRear the index of the opponent's rearmost checker.
+template <bool kMirrored>
+void GatherSide(const BoardBits& v, const SideBits& own, std::uint32_t hitters,
+                const Blockers& blockers, int oppRear, bool withRisk, const StyleWeights& w,
+                Features& p) {
+  auto countAt = [&v](int j) -> std::int32_t { return v.count[kMirrored ? 25 - j : j]; };
+  for (std::uint32_t m = own.occupied; m != 0; m &= m - 1) {
+    const int j = std::countr_zero(m);
+    const std::int32_t n = countAt(j);
+    p.pips += n * (25 - j);
+    const BlockadeEntry faced = Facing(blockers, j);
+    p.blockade +=
+        DivideBlockade(5 * n * faced.value, std::abs(faced.distance - w.blockadeDistance) + 7);
+    p.back += j <= 11 ? n : 0;
+    p.behind += j <= oppRear ? n : 0;
+    p.home += j >= 19 ? n : 0;
+  }
+  for (std::uint32_t m = own.points; m != 0; m &= m - 1) {
+    const std::int32_t spread = 10 * countAt(std::countr_zero(m)) - p.average;
+    p.spreadSum += spread * spread;
+  }
+  if (withRisk) {
+    for (std::uint32_t m = own.blots; m != 0; m &= m - 1) {
+      const int j = std::countr_zero(m);
+      const std::int32_t shots = ShotsInFrame<kMirrored>(hitters, own.points, v.count, j);
+      p.risk += Lookup(BlotSextantWeights, (j - 1) / 6) * shots;
+      if (j >= 14 && j <= 17 && j < oppRear - 6) {
+        p.outfieldBlots += 1;
+        p.outfieldShots += shots;
+      }
+    }
+  }
+  p.bar = own.occupied & 1u ? countAt(0) : 0;
+  p.points = PopCount(own.points);
+  p.pointsAhead = PopCount(own.points & Bits(7, std::min(oppRear - 1, 24)));
+  p.homePoints = PopCount(own.points & Bits(19, 24));
+  p.blots = PopCount(own.blots);
+  p.blotsInQHome = PopCount(own.blots & Bits(0, 6));
+  p.blotsAtHome = PopCount(own.blots & Bits(19, 24));
+  p.lastPoint = own.occupied & (1u << 24) ? countAt(24) : 0;
+  p.barFacing = Facing(blockers, 0).value;
+}
+
 // Blot risk only counts for the side that has just moved, so the shots at the
 // other side's blots are gathered only when asked for (the win chance reads
 // both).
@@ -210,98 +257,22 @@ void GatherContactFeatures(const BoardBits& v, const StyleWeights& w, bool risk1
   f[2].average = blockers2.average;
   f[1].longest = blockers1.longest;
   f[2].longest = blockers2.longest;
-
-  // Player 1, in the board's frame: travel t = i.
-  Features& p1 = f[1];
-  for (std::uint32_t m = v.side1.occupied; m != 0; m &= m - 1) {
-    const int i = std::countr_zero(m);
-    const std::int32_t n = v.count[i];
-    p1.pips += n * (25 - i);
-    const BlockadeEntry faced = Facing(blockers2, i);
-    if (faced.value != 0) {
-      p1.blockade +=
-          DivideBlockade(5 * n * faced.value, std::abs(faced.distance - w.blockadeDistance) + 7);
-    }
-    if (i <= 11) p1.back += n;
-    if (i <= v.rear2) p1.behind += n;
-    if (i >= 19) p1.home += n;
-    if (n >= 2) {
-      const std::int32_t spread = 10 * n - p1.average;
-      p1.spreadSum += spread * spread;
-    } else if (risk1) {
-      const std::int32_t shots =
-          ShotsInFrame<false>(v.side2.occupied, v.side1.points, v.count, i);
-      p1.risk += Lookup(BlotSextantWeights, (i - 1) / 6) * shots;
-      if (i >= 14 && i <= 17 && i < v.rear2 - 6) {
-        p1.outfieldBlots += 1;
-        p1.outfieldShots += shots;
-      }
-    }
-  }
-  p1.bar = v.side1.occupied & 1u ? v.count[0] : 0;
-  p1.count = v.onBoard1;
-  p1.points = PopCount(v.side1.points);
-  p1.pointsAhead = PopCount(v.side1.points & Bits(7, std::min(v.rear2 - 1, 24)));
-  p1.homePoints = PopCount(v.side1.points & Bits(19, 24));
-  p1.blots = PopCount(v.side1.blots);
-  p1.blotsInQHome = PopCount(v.side1.blots & Bits(0, 6));
-  p1.blotsAtHome = PopCount(v.side1.blots & Bits(19, 24));
-
-  // Player 2, in the mirrored frame: index j = 25 - i, travel t = j.
-  Features& p2 = f[2];
-  const int rear1R = 25 - v.rear1;
-  for (std::uint32_t m = v.side2R.occupied; m != 0; m &= m - 1) {
-    const int j = std::countr_zero(m);
-    const std::int32_t n = v.count[25 - j];
-    p2.pips += n * (25 - j);
-    const BlockadeEntry faced = Facing(blockers1, j);
-    if (faced.value != 0) {
-      p2.blockade +=
-          DivideBlockade(5 * n * faced.value, std::abs(faced.distance - w.blockadeDistance) + 7);
-    }
-    if (j <= 11) p2.back += n;
-    if (j <= rear1R) p2.behind += n;
-    if (j >= 19) p2.home += n;
-    if (n >= 2) {
-      const std::int32_t spread = 10 * n - p2.average;
-      p2.spreadSum += spread * spread;
-    } else if (risk2) {
-      const std::int32_t shots =
-          ShotsInFrame<true>(v.side1R.occupied, v.side2R.points, v.count, j);
-      p2.risk += Lookup(BlotSextantWeights, (j - 1) / 6) * shots;
-      if (j >= 14 && j <= 17 && j < rear1R - 6) {
-        p2.outfieldBlots += 1;
-        p2.outfieldShots += shots;
-      }
-    }
-  }
-  const std::uint32_t points2R = v.side2R.points;
-  const std::uint32_t blots2R = v.side2R.blots;
-  p2.bar = v.side2.occupied & (1u << 25) ? v.count[25] : 0;
-  p2.count = v.onBoard2;
-  p2.points = PopCount(points2R);
-  p2.pointsAhead = PopCount(points2R & Bits(7, std::min(rear1R - 1, 24)));
-  p2.homePoints = PopCount(points2R & Bits(19, 24));
-  p2.blots = PopCount(blots2R);
-  p2.blotsInQHome = PopCount(blots2R & Bits(0, 6));
-  p2.blotsAtHome = PopCount(blots2R & Bits(19, 24));
-
+  GatherSide<false>(v, v.side1, v.side2.occupied, blockers2, v.rear2, risk1, w, f[1]);
+  GatherSide<true>(v, v.side2R, v.side1R.occupied, blockers1, 25 - v.rear1, risk2, w, f[2]);
+  f[1].count = v.onBoard1;
+  f[2].count = v.onBoard2;
   if (v.onBoard1 > 0) {
-    p1.rearCount = v.count[v.rear1];
-    p1.rearDeep = v.rear1 <= 6;
-    p1.rearPips = 25 - v.rear1;
+    f[1].rearCount = v.count[v.rear1];
+    f[1].rearDeep = v.rear1 <= 6;
+    f[1].rearPips = 25 - v.rear1;
   }
   if (v.onBoard2 > 0) {
-    p2.rearCount = v.count[v.rear2];
-    p2.rearDeep = v.rear2 >= 22;
-    p2.rearPips = v.rear2;
+    f[2].rearCount = v.count[v.rear2];
+    f[2].rearDeep = v.rear2 >= 22;
+    f[2].rearPips = v.rear2;
   }
-  p1.lastPoint = v.side1.occupied & (1u << 24) ? v.count[24] : 0;
-  p2.lastPoint = v.side2.occupied & (1u << 1) ? v.count[1] : 0;
-  p1.barFacing = Facing(blockers2, 0).value;
-  p2.barFacing = Facing(blockers1, 0).value;
-  p1.allHome = AllHome1(v);
-  p2.allHome = AllHome2(v);
+  f[1].allHome = AllHome1(v);
+  f[2].allHome = AllHome2(v);
 }
 
 // Cost of side p against q. Player 1's is completed before player 2's begins:
