@@ -4,12 +4,15 @@
 #include <cstring>
 #include <iterator>
 
+#include "engine/engine.h"
 #include "engine/evaluation.h"
 #include "platform/crt/crt.h"
 
 const RollEntry RollTable[kDistinctRolls + 1] = {
     {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {2, 3}, {2, 4}, {2, 5}, {2, 6}, {3, 4}, {3, 5},
     {3, 6}, {4, 5}, {4, 6}, {5, 6}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {0, 0}};
+
+static_assert(kPlyListCount == kSearchPlyLists, "the settings clamp depths to the search's lists");
 
 namespace {
 
