@@ -6,6 +6,12 @@
 
 #include "platform/core/tick_time.h"
 
+namespace {
+CTimedMessageDlg::Answer g_answer = nullptr;
+}
+
+void CTimedMessageDlg::SetAnswer(Answer answer) { g_answer = answer; }
+
 CTimedMessageDlg::CTimedMessageDlg(CWnd* pParent) : CDialog(kTemplateId, pParent) {}
 
 DWORD CTimedMessageDlg::Now() const { return m_pfnTickCount != nullptr ? m_pfnTickCount() : GetTickCount(); }
@@ -24,6 +30,7 @@ int CTimedMessageDlg::ShowMessage(LPCSTR text, LPCSTR caption, int x, int y, int
   m_cx = cx;
   m_cy = cy;
   m_nTimeout = timeout;
+  if (g_answer != nullptr) return g_answer(*this);
   return static_cast<int>(DoModal());
 }
 

@@ -29,6 +29,11 @@ class CTimedMessageDlg : public CDialog {
   // Where the tick count comes from (GetTickCount; tests put in their own).
   DWORD (*m_pfnTickCount)() = nullptr;
 
+  // When set, ShowMessage stores its arguments as usual but shows nothing and
+  // returns the function's answer: tests of the game's notices read the box here.
+  using Answer = int (*)(const CTimedMessageDlg& box);
+  static void SetAnswer(Answer answer);
+
   static constexpr UINT kTemplateId = 288;
   static constexpr int kTextId = 2053;
   static constexpr UINT_PTR kTimerId = 3;

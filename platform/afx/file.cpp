@@ -18,7 +18,7 @@ BOOL CFile::Open(const char* fileName, UINT openFlags, CFileException* error) {
       // Keep an existing file, create a missing one.
       std::FILE* probe = std::fopen(fileName, "ab");
       if (probe != nullptr) std::fclose(probe);
-      mode = access == modeWrite ? "r+b" : "r+b";
+      mode = "r+b";
     } else {
       mode = access == modeWrite ? "wb" : "w+b";
     }

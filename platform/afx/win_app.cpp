@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <limits>
 
 #include "platform/afx/profile_names.h"
@@ -109,16 +110,16 @@ CWnd* AfxGetMainWnd() { return g_app != nullptr ? g_app->m_pMainWnd : nullptr; }
 
 const char* AfxGetAppName() {
   if (g_app != nullptr && g_app->m_pszAppName != nullptr) return g_app->m_pszAppName;
-  static const CString title = [] {
-    CString t;
-    t.LoadString(kAppTitleId);
-    return t;
-  }();
-  if (g_app != nullptr) {
+  CString title;
+  title.LoadString(kAppTitleId);
+  if (g_app != nullptr && !title.IsEmpty()) {
+    // Kept once the string table has it, so the pointer stays valid.
     g_app->m_pszAppName = Duplicate(title.GetString());
     return g_app->m_pszAppName;
   }
-  return title.GetString();
+  static std::string last;
+  last = title.str();
+  return last.c_str();
 }
 
 int AfxParseInt(const char* text) {

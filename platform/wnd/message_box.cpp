@@ -12,6 +12,14 @@
 #include "platform/wnd/window_handle.h"
 
 namespace wnd {
+namespace {
+MessageBoxAnswer& Answer() {
+  static MessageBoxAnswer answer;
+  return answer;
+}
+}  // namespace
+
+void SetMessageBoxAnswer(MessageBoxAnswer answer) { Answer() = std::move(answer); }
 
 MessageBoxLayout LayoutFor(UINT type) {
   MessageBoxLayout layout;
@@ -82,6 +90,7 @@ class Box : public QMessageBox {
 }  // namespace
 
 int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
+  if (wnd::MessageBoxAnswer answer = wnd::Answer()) return answer(owner, text, caption != nullptr ? caption : "Error", type);
   const wnd::MessageBoxLayout layout = wnd::LayoutFor(type);
   QWidget* parent = wnd::WidgetOf(owner);
   if (parent == nullptr) parent = QApplication::activeWindow();

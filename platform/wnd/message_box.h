@@ -4,6 +4,7 @@
 // as with Cancel (OK); a Yes/No or Abort/Retry/Ignore box has no close box and
 // ignores Escape. The box is modal for the whole application; timers and
 // posted messages go on meanwhile.
+#include <functional>
 #include <vector>
 
 #include "platform/core/win_handles.h"
@@ -20,6 +21,11 @@ struct MessageBoxLayout {
 
 // The buttons of a style (MB_OK ... MB_RETRYCANCEL, MB_DEFBUTTONn).
 MessageBoxLayout LayoutFor(UINT type);
+
+// When set, MessageBox shows nothing and returns what the function answers:
+// tests of code that asks questions give their answers here. Empty: boxes again.
+using MessageBoxAnswer = std::function<int(HWND owner, LPCSTR text, LPCSTR caption, UINT type)>;
+void SetMessageBoxAnswer(MessageBoxAnswer answer);
 
 }  // namespace wnd
 

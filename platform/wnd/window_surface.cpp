@@ -94,12 +94,8 @@ void QueuePaint(HWND hwnd, SurfaceState* s, const RECT& area) {
   PostMessage(hwnd, WM_PAINT, 0, 0);
 }
 
-void InstallSleepFlush() {
-  static bool installed = false;
-  if (installed) return;
-  installed = true;
-  core::SetSleepFlushHook([] { wnd::FlushWindowDrawing(); });
-}
+// Installed again with every new surface window, in case someone replaced it.
+void InstallSleepFlush() { core::SetSleepFlushHook([] { wnd::FlushWindowDrawing(); }); }
 
 }  // namespace
 

@@ -100,3 +100,30 @@ TEST_F(TimedBox, ATimeOutOfZeroStaysUntilTheCloseBox) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TimedMessageAnswer, TheUsualNoticeIs140By100For3000MsWithoutCaption) {
+  static CTimedMessageDlg seen;
+  CTimedMessageDlg::SetAnswer([](const CTimedMessageDlg& box) {
+    seen.m_strText = box.m_strText;
+    seen.m_strCaption = box.m_strCaption;
+    seen.m_x = box.m_x;
+    seen.m_y = box.m_y;
+    seen.m_cx = box.m_cx;
+    seen.m_cy = box.m_cy;
+    seen.m_nTimeout = box.m_nTimeout;
+    return IDOK;
+  });
+  EXPECT_EQ(ShowTimedMessage("Black goes first.", 300, 200), IDOK);
+  CTimedMessageDlg::SetAnswer(nullptr);
+  EXPECT_EQ(seen.m_strText, "Black goes first.");
+  EXPECT_EQ(seen.m_strCaption, "");
+  EXPECT_EQ(seen.m_x, 300);
+  EXPECT_EQ(seen.m_y, 200);
+  EXPECT_EQ(seen.m_cx, 140);
+  EXPECT_EQ(seen.m_cy, 100);
+  EXPECT_EQ(seen.m_nTimeout, 3000u);
+}
+
+}  // namespace

@@ -7,6 +7,10 @@
 
 #include "platform/afx/afx_message_box.h"
 #include "platform/afx/dialog.h"
+#include "platform/afx/win_app.h"
+#include "platform/wnd/message_box.h"
+
+#include <string>
 
 namespace {
 
@@ -69,6 +73,27 @@ TEST(AfxDialog, ButtonsSendTheirIdsAndEscapeOrTheCloseBoxCancel) {
   Later([&] { dlg.GetWidget()->close(); });
   EXPECT_EQ(dlg.DoModal(), IDCANCEL);
   EXPECT_EQ(dlg.cancels, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AfxMessageBoxAnswer, ScriptedAnswersSeeTheFrameworksCaptionAndStyle) {
+  CWinApp app("Vostrelle Backgammon");
+  std::string caption;
+  UINT type = 0;
+  wnd::SetMessageBoxAnswer([&](HWND, LPCSTR, LPCSTR c, UINT t) {
+    caption = c;
+    type = t;
+    return IDNO;
+  });
+  EXPECT_EQ(AfxMessageBox("Do you really want to quit?", MB_YESNO), IDNO);
+  EXPECT_EQ(caption, "Vostrelle Backgammon");
+  EXPECT_EQ(type, MB_YESNO | MB_ICONQUESTION);
+  EXPECT_EQ(MessageBox(nullptr, "x", nullptr, MB_OK), IDNO);
+  EXPECT_EQ(caption, "Error");
+  wnd::SetMessageBoxAnswer(nullptr);
 }
 
 }  // namespace

@@ -46,7 +46,8 @@ class WndInputMessages : public ::testing::Test {
  protected:
   void SetUp() override {
     hwnd_ = wnd::AttachWindow(&view_, [this](HWND, UINT m, WPARAM w, LPARAM l) -> LRESULT {
-      log_.push_back({m, w, l});
+      // Pointer moves also ask for the cursor once the program has set one.
+      if (m != WM_SETCURSOR) log_.push_back({m, w, l});
       return 0;
     });
     ASSERT_TRUE(wnd::EnableInputMessages(hwnd_));
