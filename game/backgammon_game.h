@@ -3,31 +3,61 @@
 #include <cstdint>
 
 #include "engine/board_points.h"
+#include "game/board_font.h"
+#include "game/board_geometry.h"
 #include "game/board_grid.h"
+#include "game/checker_sprite.h"
+#include "game/die_sprite.h"
+#include "game/engine_settings.h"
 #include "game/game_history.h"
 #include "game/match.h"
 #include "game/move_log.h"
 #include "game/move_record.h"
+#include "platform/afx/cstring.h"
+#include "platform/afx/gdi_object.h"
+#include "platform/core/win_geometry.h"
 #include "platform/core/win_types.h"
-
-struct DieSpriteState {
-  int m_nOwner = 1;
-  BYTE m_bRolling = 0;
-  int m_nFace = 18;
-  int m_nFrame = 0;
-  void SetFace(int index) {
-    m_nFace = index + 1;
-    m_nFrame = index >= 6 && index <= 16 ? index : 0;
-  }
-};
-
-struct CheckerSpriteState {
-  int m_nOwner = 0;
-};
+#include "platform/gdi/gdi.h"
+#include "platform/wnd/win_user.h"
 
 class CBackGammonGame {
  public:
-  virtual ~CBackGammonGame() = default;
+  CBackGammonGame();
+  virtual ~CBackGammonGame();
+  CBackGammonGame(const CBackGammonGame&) = delete;
+  CBackGammonGame& operator=(const CBackGammonGame&) = delete;
+
+  // Settings, profile section "GameSettings".
+  void LoadSettings();
+  void SaveSettings();
+  // Play from the start position: a single game or the next game of a
+  // match, and a new match to m_nTotalGamePoints.
+  void NewGame();
+  void NewMatch();
+  void SetEngineLevel(int level);
+  void SetEngineStyle(int style);
+
+  // Graphics per board size.
+  BOOL LoadGraphics(HWND view, HINSTANCE instance);
+  void BuildScaledGraphics(int from, int to);
+  void FreeScaledGraphics();
+  void SetSizeIndex(int n);
+  void LayoutBoard(int cx, int cy);
+  void TraySlotPosition(int side, int n, POINT* pt) const;
+
+  // Painting.
+  void DrawBoard(HDC target, int mode);
+  void RenderBoard(int mode);
+  void UpdateBoard();
+  void RedrawDice();
+  void DrawMoveBadges();
+  void RedrawMoveBadges();
+  void DrawPipCount(HDC target, int colour, int x, int y);
+  void CellScreenPoint(int row, int column, POINT* pt) const;
+  // Board position (top left) of the k-th checker of a cell, k from the edge.
+  void SlotPosition(int row, int column, int k, POINT* pt) const;
+  // The column as drawn: "Play clockwise" mirrors the point columns.
+  int DisplayColumn(int column) const;
 
   // Human move rules.
   int MoveDistance() const;
@@ -59,26 +89,86 @@ class CBackGammonGame {
     ::SetPathPoint(m_board, m_path, m_nPathIndex, m_sprite.m_nOwner, k, point, delta, hitAdjust);
   }
 
-  void UpdateBoard();
+  // The players and the target in the status bar, then a full redraw.
   void UpdateStatusBar();
-  void RedrawDice();
 
+  CBoardFont m_font;
+  LOGPALETTE* m_pLogPalette = nullptr;  // 256 entries, filled from the board's colours
   BOOL m_bBoardDirty = 0;
+  BOOL m_bDropRefused = 0;
   BoardPoints m_enginePoints{};
   MoveRecord m_move[10];
   PathPoint m_path[4] = {};
   std::int32_t m_nPathIndex = 0;
+  // One bitmap per board size: size 0 the loaded pictures, the size in use its
+  // scaled set; entries of other sizes are not read.
+  HBITMAP m_hBoardBitmap[kGeometryCapacity] = {};
+  HBITMAP m_hTrayBitmap[kGeometryCapacity] = {};
+  HBITMAP m_hRedCheckers[kGeometryCapacity] = {};
+  HBITMAP m_hBlackCheckers[kGeometryCapacity] = {};
+  HBITMAP m_hBackground = nullptr;      // 1024 x 768, the tile repeated
+  HBITMAP m_hOffscreenBoard = nullptr;  // 1024 x 768, the window's picture
+  HBITMAP m_hWorkBitmap = nullptr;      // 1024 x 768, for composing
+  HDC m_hOffscreenDC = nullptr;         // holds m_hOffscreenBoard
+  EngineSettings m_engine[3] = {};
+  HPALETTE m_hPalette = nullptr;
   CMoveLog m_moveLog;
   int m_nCursorState = 0;
-  BOOL m_bFreeGame = 0;
+  BOOL m_bSwapColors = 0;
+  BOOL m_bPlayClockwise = 0;
+  CPalette m_palette;
+  CString m_strNetworkSessionName;
+  BoardGeometryTable m_geometry{};
+  int m_nFlags = 0;
+  BOOL m_bKeyDrag = 0;
+  BOOL m_bAutomaticReroll = 0;
+  BOOL m_bOpeningRoll = 0;
+  int m_nRollSeed = 0;
+  HWND m_hWndView = nullptr;
+  HINSTANCE m_hInstance = nullptr;
   CMatch m_match;
-  CheckerSpriteState m_sprite;
-  DieSpriteState m_die[2];
+  CCheckerSprite m_sprite;
+  CDieSprite m_die[2];
+  int m_nSizeIndex = 0;
+  BOOL m_bBoardDrag = 0;
+  POINT m_ptDragOffset{};
+  SIZE m_sizeClient{};
+  POINT m_ptOrigin{};
+  POINT m_ptPrevOrigin{};
+  int m_nGeometryCount = 0;
+  int m_nAnimationSpeed = 0;
+  int m_nComputerSpeed = 0;
+  int m_nTotalGamePoints = 0;
+  BOOL m_bAnimationDisabled = 0;
+  BOOL m_bDiceAnimation = 0;
+  BOOL m_bDoublingEnabled = 0;
+  BOOL m_bPieceFlashing = 0;
+  BOOL m_bRowIndication = 0;
+  BOOL m_bCrawfordRule = 0;
+  BOOL m_bAutomaticDoubling = 0;
+  BOOL m_bFreeGame = 0;
+  BOOL m_bIsPointGame = 0;
+  BOOL m_bRollAgain = 0;
+  BOOL m_bPaused = 0;
+  int m_nReserved = 0;
+  BOOL m_bRepaint = 0;
+  BOOL m_bPipCount = 0;
+  BOOL m_bLegalMovesIndication = 0;
+  BOOL m_bViewToolbar = 0;
   int m_nComputerLevel = 0;
   CGameHistory m_history;
   BoardGrid m_board{};
 
  private:
+  // Graphics and painting.
+  void WriteSubObjectSizes(int n);
+  void ReleaseGraphics();
+  void SetBoardFont(int width, int height);
+  void PlaceDice();
+  void RefreshDiceSquares(HDC window, HDC work);
+  void DrawBadges(bool toWindow);
+  void ShowNewGame();
+
   int PlayerToMove() const { return m_match.m_diceRoll.m_nPlayer; }
   BOOL IsDiceRolling() const { return m_die[0].m_bRolling || m_die[1].m_bRolling; }
   bool IsComputerToMove() const;

@@ -30,5 +30,8 @@ using BoardGeometryTable = std::array<BoardGeometry, kGeometryCapacity>;
 // Fills entries 0..44 (entries 45..99 are zeroed) and returns 45.
 int FillBoardGeometry(BoardGeometryTable& table);
 
+// Whether n can index the table (and the per-size arrays sized like it).
+inline bool IsSizeIndex(int n) { return n >= 0 && n < kGeometryCapacity; }
+
 // The gap between the board and the tray piece at size index s.
 inline int TrayGap(int s) { return 40 - (40 * s) / 44; }

@@ -7,6 +7,7 @@
 #include "game/board_geometry.h"
 #include "game/move_record.h"
 #include "platform/core/win_geometry.h"
+#include "platform/core/win_handles.h"
 
 struct DieSlot {
   std::int32_t value = 0;  // 1..6
@@ -16,6 +17,9 @@ struct DieSlot {
 class CDiceRoll {
  public:
   CDiceRoll();
+  ~CDiceRoll();
+  CDiceRoll(const CDiceRoll&) = delete;
+  CDiceRoll& operator=(const CDiceRoll&) = delete;
 
   // A new roll for the other player: the turn passes to the roller.
   void NewRoll(int a, int b, int playable, int forced);
@@ -31,12 +35,26 @@ class CDiceRoll {
   // The places of the turn arrows and of the 2 x 2 grid of dice-use markers.
   void Layout(int x, int top, int bottom, int right, int trayWidth, int trayHeight);
 
+  // The pictures of the arrows and markers: cut at size 0, scaled per size.
+  void LoadBitmaps(HDC dc);
+  void ScaleBitmaps(HDC dc, int from, int to);
+  void DeleteBitmaps();
+  void FreeBitmapsOf(int sizeIndex);
+  void Draw(HDC dc);
+
   // Between turns: every die played, the roll pending, markers hidden.
   void SetBetweenTurns();
   // The number of dice in use, never more than the table holds.
   int DiceInUse() const;
 
+  // Slot 2k + a: the arrow of colour k pointing left (a 0) or right (a 1).
+  HBITMAP m_hIndication[kGeometryCapacity][6] = {};
+  HBITMAP m_hIndicationMask[kGeometryCapacity][6] = {};
+  // The markers of the values 1 to 6, then the stroke over a used die.
+  HBITMAP m_hMarker[kGeometryCapacity][7] = {};
+  HBITMAP m_hMarkerMask[kGeometryCapacity][7] = {};
   BoardGeometryTable m_geometry{};
+  HWND m_hWnd = nullptr;
   DieSlot m_dice[4];
   std::int32_t m_nDiceSpare[2] = {};
   std::int32_t m_nDiceCount = 0;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "game/dice_roll.h"
+#include "platform/core/win_handles.h"
 
 class CMatch {
  public:
@@ -24,6 +25,8 @@ class CMatch {
   BOOL CubeHitTest(int x, int y, bool diceRolling) const;
   // The cube stands in the left frame, in the band of its owner.
   void PlaceCube(int x0, int y0, int boardHeight, int trayWidth, int trayHeight);
+  // Draws the cube, greyed unless the player to move may double now.
+  void DrawCube(HDC dc);
 
   // The score of a player 1 or 2; 0 for any other number.
   int ScoreOf(int player) const;
@@ -50,4 +53,13 @@ class CMatch {
   std::int32_t m_nCubeSizeIndex = 0;
   POINT m_ptCube{};
   std::int32_t m_nCubeSize = 0;
+  // Per size index: the faces of 1 (the letter D) to 64, the faces' mask, the
+  // not-available overlay and its mask. Made and released by the game object.
+  HBITMAP m_hCube[kGeometryCapacity][10] = {};
+
+ private:
+  bool DoublingAvailableNow() const;
 };
+
+// The face of a cube value: 0 for 1 (or less), 6 for 64 and above.
+int CubeFaceIndex(int cubeValue);

@@ -1,0 +1,98 @@
+#include "game/backgammon_game.h"
+
+#include <cstddef>
+#include <new>
+
+#include "engine/engine.h"
+#include "game/current_game.h"
+#include "game/document_link.h"
+
+namespace {
+
+constexpr std::size_t kLogPaletteBytes = 4 + 256 * sizeof(PALETTEENTRY);
+
+void ResetMoves(MoveRecord (&moves)[10]) {
+  for (MoveRecord& move : moves) move.Clear();
+}
+
+}  // namespace
+
+CBackGammonGame::CBackGammonGame() {
+  SetEngineStyle(0);
+  SetEngineLevel(0);
+  m_ptPrevOrigin = {0, 0};
+  m_ptOrigin = {40, 20};
+  m_nTotalGamePoints = 1;
+  m_match.m_bMatchOver = 1;
+  m_bDoublingEnabled = 1;
+  LoadSettings();
+  m_bAutomaticReroll = 0;
+  m_match.m_nPlayerKind[1] = m_match.m_nGameMode == 2 ? 1 : 2;
+  m_match.m_nPlayerKind[2] = m_match.m_nGameMode == 3 ? 2 : 1;
+  m_pLogPalette = static_cast<LOGPALETTE*>(::operator new(kLogPaletteBytes));
+  std::fill_n(reinterpret_cast<std::byte*>(m_pLogPalette), kLogPaletteBytes, std::byte{0});
+  ResetMoves(m_move);
+  m_board = BoardGrid{};
+  m_bKeyDrag = 0;
+  SetCurrentGame(this);
+}
+
+CBackGammonGame::~CBackGammonGame() {
+  SaveSettings();
+  ReleaseGraphics();
+  ::operator delete(m_pLogPalette);
+  m_pLogPalette = nullptr;
+  OnEngineShutdown();
+  if (CurrentGame() == this) SetCurrentGame(nullptr);
+}
+
+void CBackGammonGame::SetEngineLevel(int level) { ::SetEngineLevel(level); }
+void CBackGammonGame::SetEngineStyle(int style) { ::SetEngineStyle(style); }
+
+
+void CBackGammonGame::NewGame() {
+  FillStartPosition(m_board);
+  m_board.cells[1][kBarColumn].Set(0, 2);
+  m_board.cells[1][kTrayColumn].Set(0, 2);
+  m_match.NewGame();
+  m_bOpeningRoll = 1;
+  m_moveLog.Reset();
+  BoardPoints points{};
+  GetEnginePosition(points);
+  EngineNewGame(points, 0);
+  ShowNewGame();
+  if (!m_bIsPointGame) {
+    m_nTotalGamePoints = 1;
+    m_match.m_nScore[1] = 0;
+    m_match.m_nScore[2] = 0;
+  }
+  m_bBoardDirty = 1;
+  UpdateBoard();
+  UpdateStatusBar();
+  if (m_match.m_nGameMode != 3) MarkDocumentModified();
+}
+
+void CBackGammonGame::NewMatch() {
+  if (!m_bIsPointGame) return;
+  FillStartPosition(m_board);
+  m_match.NewMatch(m_nTotalGamePoints);
+  m_bOpeningRoll = 1;
+  if (m_match.m_nGameMode != 3) MarkDocumentModified();
+  m_moveLog.Reset();
+  BoardPoints points{};
+  GetEnginePosition(points);
+  EngineNewGame(points, m_nTotalGamePoints);
+  ShowNewGame();
+  m_bBoardDirty = 1;
+  UpdateBoard();
+  UpdateStatusBar();
+}
+
+void CBackGammonGame::ShowNewGame() {
+  m_history.SetStartPosition();
+  m_history.m_nLastMove = 0;
+  m_die[0].m_nOwner = 2;
+  m_die[1].m_nOwner = 1;
+  m_die[0].SetFace(17);
+  m_die[1].SetFace(17);
+}

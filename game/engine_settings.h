@@ -1,0 +1,14 @@
+#pragma once
+// The computer player's settings for one side.
+#include <cstdint>
+
+struct EngineSettings {
+  std::int32_t type;  // 1: the mixed engine at the game's level; 0: level neuralLevel + 1
+  std::int32_t level;
+  std::int32_t style;
+  std::int32_t maxDepth;  // handed to the engine's custom level row
+  std::int32_t sampledRolls;
+  std::int32_t allRolls;
+  std::int32_t neuralLevel;
+};
+static_assert(sizeof(EngineSettings) == 28, "saved games store the settings raw");

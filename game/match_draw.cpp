@@ -1,0 +1,40 @@
+// The doubling cube's place and picture.
+#include "game/backgammon_game.h"
+#include "game/current_game.h"
+#include "game/match.h"
+
+int CubeFaceIndex(int cubeValue) {
+  int k = 0;
+  // Only faces 0..6 (the letter D and 2 to 64) are cube values; a larger cube
+  // shows 64 rather than the mask or the overlay in the slots after it.
+  for (int value = cubeValue; value > 1 && k < 6; value /= 2) ++k;
+  return k;
+}
+
+bool CMatch::DoublingAvailableNow() const {
+  const CBackGammonGame* game = CurrentGame();
+  if (game == nullptr) return false;
+  const int mover = m_diceRoll.m_nPlayer;
+  return !game->m_die[0].m_bRolling && !game->m_die[1].m_bRolling && game->m_bDoublingEnabled &&
+         m_nCubeOwner != 3 - mover && !(game->m_bCrawfordRule && m_bCrawfordGame) &&
+         m_diceRoll.m_bRollPending && game->m_moveLog.curMove > 1;
+}
+
+void CMatch::DrawCube(HDC dc) {
+  if (m_nCubeSize == 0 || !IsSizeIndex(m_nCubeSizeIndex)) return;
+  const int n = m_nCubeSizeIndex;
+  const int k = CubeFaceIndex(m_nCubeValue);
+  const int s = m_nCubeSize;
+  HDC memory = CreateCompatibleDC(dc);
+  auto masked = [&](HBITMAP mask, HBITMAP image) {
+    if (mask == nullptr || image == nullptr) return;
+    HGDIOBJ old = SelectObject(memory, mask);
+    BitBlt(dc, m_ptCube.x, m_ptCube.y, s, s, memory, 0, 0, SRCAND);
+    SelectObject(memory, image);
+    BitBlt(dc, m_ptCube.x, m_ptCube.y, s, s, memory, 0, 0, SRCPAINT);
+    SelectObject(memory, old);
+  };
+  masked(m_hCube[n][7], m_hCube[n][k]);
+  if (!DoublingAvailableNow()) masked(m_hCube[n][9], m_hCube[n][8]);
+  DeleteDC(memory);
+}

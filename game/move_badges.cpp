@@ -1,0 +1,134 @@
+// The legal-move badges: a small numbered disc on every cell the carried
+// checker can reach, showing how many pips it takes to get there.
+#include <cstdio>
+
+#include "game/backgammon_game.h"
+#include "game/bitmap_helpers.h"
+#include "game/move_badges.h"
+
+MoveRecord g_badgeRecords[9];
+POINT g_badgeCentres[50];
+BOOL g_bCarrying = FALSE;
+
+void InitBadgeRecords() {
+  for (MoveRecord& record : g_badgeRecords) record.Clear();
+}
+
+int BadgeNumber(const MoveRecord* records, int index, int die0, int die1) {
+  const MoveRecord& record = records[index];
+  if (record.die != 0) return record.die;
+  if (die0 != die1) return die0 + die1;
+  // The reachable list holds one chain per direction of trying the dice, and
+  // each chain starts with a record of one die. Counting the steps within the
+  // chain labels a double's cells 2, 3 and 4 times the face in both chains.
+  int steps = 1;
+  for (int i = index; i >= 0 && records[i].die == 0; --i) ++steps;
+  return steps * die0;
+}
+
+namespace {
+
+// A die-0 record leading to the tray is hidden when an earlier one leads there.
+bool BadgeHidden(const MoveRecord* records, int index) {
+  if (records[index].die != 0 || records[index].toCol != 13) return false;
+  for (int i = 0; i < index; ++i) {
+    if (records[i].toCol == 13) return true;
+  }
+  return false;
+}
+
+int RecordsInUse(const MoveRecord* records) {
+  int n = 0;
+  while (n < 9 && records[n].inUse != 0) ++n;
+  return n;
+}
+
+}  // namespace
+
+void CBackGammonGame::DrawBadges(bool toWindow) {
+  HINSTANCE instance = m_hInstance;
+  HBITMAP been =
+      static_cast<HBITMAP>(LoadImageA(instance, "BEEN", IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+  if (been == nullptr) return;
+  HDC window = toWindow ? GetDC(m_hWndView) : nullptr;
+  HDC beenDC = CreateCompatibleDC(m_hOffscreenDC);
+  HGDIOBJ oldBeen = SelectObject(beenDC, been);
+  const RECT imageRect{0, 0, 16, 16};
+  HBITMAP clean = CopyBitmapRect(beenDC, &imageRect);
+  HGDIOBJ oldFont = SelectObject(beenDC, m_font.m_hObject);
+  SetTextColor(beenDC, PALETTERGB(0, 0, 0));
+  SetBkMode(beenDC, TRANSPARENT);
+
+  const int n = RecordsInUse(g_badgeRecords);
+  const int die0 = m_match.m_diceRoll.m_dice[0].value;
+  const int die1 = m_match.m_diceRoll.m_dice[1].value;
+  for (int i = 0; i < n; ++i) {
+    DrawBitmap(beenDC, 0, 0, clean, SRCCOPY);
+    char text[8];
+    std::snprintf(text, sizeof text, "%d", BadgeNumber(g_badgeRecords, i, die0, die1));
+    RECT numberRect{0, 4, 16, 16};
+    DrawText(beenDC, text, -1, &numberRect, DT_CENTER | DT_NOCLIP);
+    if (BadgeHidden(g_badgeRecords, i)) continue;
+    const int x = g_badgeCentres[i].x - 8;
+    const int y = g_badgeCentres[i].y - 8;
+    for (HDC target : {m_hOffscreenDC, window}) {
+      if (target == nullptr) continue;
+      BitBlt(target, x, y, 16, 16, beenDC, 17, 0, SRCAND);
+      BitBlt(target, x, y, 16, 16, beenDC, 0, 0, SRCPAINT);
+    }
+  }
+
+  SelectObject(beenDC, oldFont);
+  SelectObject(beenDC, oldBeen);
+  DeleteDC(beenDC);
+  DeleteObject(clean);
+  DeleteObject(been);
+  if (window != nullptr) ReleaseDC(m_hWndView, window);
+}
+
+void CBackGammonGame::DrawMoveBadges() {
+  SetBoardFont(5, 10);
+  if (!m_bLegalMovesIndication || !g_bCarrying) return;
+  MoveRecord reachable[9];
+  ComputeReachableCells(reachable);
+  const int w = m_geometry[m_nSizeIndex].nCheckerSize;
+  for (int i = 0; i < 9; ++i) {
+    g_badgeRecords[i] = reachable[i];
+    if (i < RecordsInUse(reachable)) {
+      CellScreenPoint(reachable[i].toRow, reachable[i].toCol, &g_badgeCentres[i]);
+      if (reachable[i].toCol == 13) g_badgeCentres[i].x += w / 2;
+    }
+  }
+  DrawBadges(true);
+}
+
+void CBackGammonGame::RedrawMoveBadges() {
+  SetBoardFont(5, 10);
+  if (!m_bLegalMovesIndication || !g_bCarrying) return;
+  DrawBadges(false);
+}
+
+void CBackGammonGame::CellScreenPoint(int row, int column, POINT* pt) const {
+  const BoardGeometry& g = m_geometry[m_nSizeIndex];
+  const int w = g.nCheckerSize;
+  const int s = m_sprite.m_nSize;
+  const int count = m_board.cells[row][column].count;
+  int slot = count > 0 ? count - 1 : 0;
+  if (g_bCarrying) ++slot;
+  if (slot > 5) slot = 5;
+  if (column == 13) {
+    TraySlotPosition(row == 0 ? 1 : 2, slot, pt);
+  } else {
+    const int fromEdge = g.nBorder + slot * w;
+    pt->y = row == 0 ? fromEdge + s / 2 : (g.nBoardHeight - w) - fromEdge + s / 2;
+    if (column == 12) {
+      pt->x = g.nBoardWidth / 2;
+      pt->y += row == 0 ? s / 2 : -(s / 2);
+    } else {
+      const int d = DisplayColumn(column);
+      pt->x = w * d + g.nFrameWidth + (d > 5 ? g.nBarWidth : 0) + w / 2;
+    }
+  }
+  pt->x += m_ptOrigin.x;
+  pt->y += m_ptOrigin.y;
+}
