@@ -7,6 +7,7 @@
 #include "game/board_geometry.h"
 #include "game/move_record.h"
 #include "platform/core/win_geometry.h"
+#include "game/per_size_bitmaps.h"
 #include "platform/core/win_handles.h"
 
 struct DieSlot {
@@ -18,8 +19,8 @@ class CDiceRoll {
  public:
   CDiceRoll();
   ~CDiceRoll();
-  CDiceRoll(const CDiceRoll&) = delete;
-  CDiceRoll& operator=(const CDiceRoll&) = delete;
+  CDiceRoll(const CDiceRoll&) = default;
+  CDiceRoll& operator=(const CDiceRoll&) = default;
 
   // A new roll for the other player: the turn passes to the roller.
   void NewRoll(int a, int b, int playable, int forced);
@@ -48,11 +49,11 @@ class CDiceRoll {
   int DiceInUse() const;
 
   // Slot 2k + a: the arrow of colour k pointing left (a 0) or right (a 1).
-  HBITMAP m_hIndication[kGeometryCapacity][6] = {};
-  HBITMAP m_hIndicationMask[kGeometryCapacity][6] = {};
+  PerSizeBitmaps<6> m_hIndication;
+  PerSizeBitmaps<6> m_hIndicationMask;
   // The markers of the values 1 to 6, then the stroke over a used die.
-  HBITMAP m_hMarker[kGeometryCapacity][7] = {};
-  HBITMAP m_hMarkerMask[kGeometryCapacity][7] = {};
+  PerSizeBitmaps<7> m_hMarker;
+  PerSizeBitmaps<7> m_hMarkerMask;
   BoardGeometryTable m_geometry{};
   HWND m_hWnd = nullptr;
   DieSlot m_dice[4];

@@ -80,19 +80,19 @@ void CDiceRoll::ScaleBitmaps(HDC dc, int from, int to) {
   const int old = m_nSizeIndex;
   const bool releaseOld = !m_geometry[old].bPermanent && old != to;
   for (int slot : {4, 5, 2, 3}) {
-    for (HBITMAP(*set)[6] : {m_hIndication, m_hIndicationMask}) {
-      HBITMAP scaled = Stretched(dc, set[from][slot], 3 * f.nCheckerSize, f.nBorder,
+    for (PerSizeBitmaps<6>* set : {&m_hIndication, &m_hIndicationMask}) {
+      HBITMAP scaled = Stretched(dc, (*set)[from][slot], 3 * f.nCheckerSize, f.nBorder,
                                  3 * t.nCheckerSize, t.nBorder);
-      if (releaseOld) Release(set[old][slot]);
-      set[to][slot] = scaled;
+      if (releaseOld) Release((*set)[old][slot]);
+      (*set)[to][slot] = scaled;
     }
   }
   for (int k = 0; k < 7; ++k) {
-    for (HBITMAP(*set)[7] : {m_hMarker, m_hMarkerMask}) {
+    for (PerSizeBitmaps<7>* set : {&m_hMarker, &m_hMarkerMask}) {
       HBITMAP scaled =
-          Stretched(dc, set[from][k], f.nMarkerSize, f.nMarkerSize, t.nMarkerSize, t.nMarkerSize);
-      if (releaseOld) Release(set[old][k]);
-      set[to][k] = scaled;
+          Stretched(dc, (*set)[from][k], f.nMarkerSize, f.nMarkerSize, t.nMarkerSize, t.nMarkerSize);
+      if (releaseOld) Release((*set)[old][k]);
+      (*set)[to][k] = scaled;
     }
   }
 }

@@ -226,7 +226,7 @@ void CBackGammonGame::FreeScaledGraphics() {
   Release(m_hBlackCheckers[n]);
   m_sprite.m_hRedSet[n] = nullptr;
   m_sprite.m_hBlackSet[n] = nullptr;
-  for (HBITMAP& face : m_match.m_hCube[n]) Release(face);
+  for (int i = 0; i < 10; ++i) Release(m_match.m_hCube[n][i]);
   for (CDieSprite& die : m_die) die.FreeStripsOf(n);
   m_match.m_diceRoll.FreeBitmapsOf(n);
 }
@@ -292,7 +292,7 @@ void CBackGammonGame::ReleaseGraphics() {
   Release(m_hBlackCheckers[0]);
   m_sprite.m_hRedSet[0] = nullptr;
   m_sprite.m_hBlackSet[0] = nullptr;
-  for (HBITMAP& face : m_match.m_hCube[0]) Release(face);
+  for (int i = 0; i < 10; ++i) Release(m_match.m_hCube[0][i]);
   if (m_hOffscreenDC != nullptr) DeleteDC(m_hOffscreenDC);
   m_hOffscreenDC = nullptr;
   Release(m_hOffscreenBoard);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "game/dice_roll.h"
+#include "game/per_size_bitmaps.h"
 #include "platform/core/win_handles.h"
 
 class CMatch {
@@ -55,7 +56,7 @@ class CMatch {
   std::int32_t m_nCubeSize = 0;
   // Per size index: the faces of 1 (the letter D) to 64, the faces' mask, the
   // not-available overlay and its mask. Made and released by the game object.
-  HBITMAP m_hCube[kGeometryCapacity][10] = {};
+  PerSizeBitmaps<10> m_hCube;
 
  private:
   bool DoublingAvailableNow() const;
