@@ -19,6 +19,12 @@ constexpr UINT kAppTitleId = 57344;
 
 char* Duplicate(const char* text) { return ::strdup(text != nullptr ? text : ""); }
 
+// A value's text. An unquoted text with commas in a hand-edited file reads
+// back as a list: joined again, it is the text the file holds.
+QString TextOf(const QVariant& v) {
+  return v.typeId() == QMetaType::QStringList ? v.toStringList().join(QStringLiteral(", ")) : v.toString();
+}
+
 void Replace(const char*& member, const char* text) {
   std::free(const_cast<char*>(member));
   member = Duplicate(text);
@@ -64,23 +70,19 @@ QSettings& CWinApp::Settings() {
 UINT CWinApp::GetProfileInt(const char* section, const char* entry, int defaultValue) {
   const QVariant v = Settings().value(afx_profile::ValueKey(m_pszProfileName, section, entry));
   if (!v.isValid()) return static_cast<UINT>(defaultValue);
-  return static_cast<UINT>(AfxParseInt(v.toString().toUtf8().constData()));
+  return static_cast<UINT>(AfxParseInt(TextOf(v).toUtf8().constData()));
 }
 
 BOOL CWinApp::WriteProfileInt(const char* section, const char* entry, int value) {
   QSettings& s = Settings();
   s.setValue(afx_profile::ValueKey(m_pszProfileName, section, entry), QString::number(value));
-  s.sync();
   return s.status() == QSettings::NoError ? TRUE : FALSE;
 }
 
 CString CWinApp::GetProfileString(const char* section, const char* entry, const char* defaultValue) {
   const QVariant v = Settings().value(afx_profile::ValueKey(m_pszProfileName, section, entry));
   if (!v.isValid()) return CString(defaultValue);
-  // A text with commas in a hand-edited file reads back as a list.
-  const QString text = v.typeId() == QMetaType::QStringList ? v.toStringList().join(QStringLiteral(", "))
-                                                            : v.toString();
-  return CString(text.toUtf8().toStdString());
+  return CString(TextOf(v).toUtf8().toStdString());
 }
 
 BOOL CWinApp::WriteProfileString(const char* section, const char* entry, const char* value) {
@@ -96,7 +98,6 @@ BOOL CWinApp::WriteProfileString(const char* section, const char* entry, const c
   } else {
     s.setValue(afx_profile::ValueKey(m_pszProfileName, section, entry), QString::fromUtf8(value));
   }
-  s.sync();
   return s.status() == QSettings::NoError ? TRUE : FALSE;
 }
 

@@ -34,7 +34,9 @@ class CWinApp {
   // A null value removes the entry; a null entry removes the whole section.
   BOOL WriteProfileString(const char* section, const char* entry, const char* value);
 
-  // Writes pending settings to the file.
+  // Writes pending settings to the file. Also done from the event loop now and
+  // then and when the application object is destroyed; readers through this
+  // object see every write at once.
   void FlushProfile();
 
   CWnd* m_pMainWnd = nullptr;

@@ -128,6 +128,7 @@ HWND AttachWindow(QWidget* widget, WindowProcedure procedure) {
   if (widget == nullptr) return nullptr;
   HWND hwnd = HandleOf(widget);
   detail::WindowGuard* guard = nullptr;
+  if (hwnd != nullptr && detail::Find(hwnd) == nullptr) return nullptr;  // destroyed, deletion pending
   if (hwnd == nullptr) {
     hwnd = reinterpret_cast<HWND>(detail::g_nextHandle.fetch_add(4));
     guard = new detail::WindowGuard(widget, hwnd);

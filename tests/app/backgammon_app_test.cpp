@@ -41,6 +41,7 @@ TEST_F(BackGammonApp, TheSoundSettingsSwitchLeavesTheGameProfileInForce) {
   EXPECT_EQ(app_.GetProfileString("GameSettings", "AnimationSpeed", "x"), "20");
   EXPECT_EQ(static_cast<int>(app_.GetProfileInt("Sound Settings ", "StoneVol", 99)), 99);
 
+  app_.FlushProfile();
   QSettings file(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Quessel Software.ini",
                  QSettings::IniFormat);
   EXPECT_EQ(file.value("Vostrelle1/Sound Settings /StoneVol").toString(), "-12");

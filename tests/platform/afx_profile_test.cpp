@@ -56,6 +56,7 @@ TEST_F(AfxProfile, NamesAndTextsComeBackExactly) {
     EXPECT_STREQ(app_.GetProfileString(c.section, c.entry, "missing"), c.value);
   }
   // A fresh reader of the file sees the same.
+  app_.FlushProfile();
   CWinApp other("Profile Test");
   other.SetRegistryKey(key_.c_str());
   std::free(const_cast<char*>(other.m_pszProfileName));
@@ -88,6 +89,7 @@ TEST_F(AfxProfile, TheGameProfileIsNestedInTheFamilyProfile) {
   ASSERT_TRUE(app_.WriteProfileInt("Sound Settings ", "StoneVol", -20));
   EXPECT_EQ(app_.GetProfileString("GameSettings", "FreeGame", "none"), "none");
 
+  app_.FlushProfile();
   QSettings file(FilePath(), QSettings::IniFormat);
   EXPECT_EQ(file.value("Vostrelle1/Backgammon/GameSettings/FreeGame").toString(), "0");
   EXPECT_EQ(file.value("Vostrelle1/Sound Settings /StoneVol").toString(), "-20");
@@ -111,11 +113,32 @@ TEST(AfxProfileFile, LivesUnderTheTestsConfigHome) {
   CWinApp app("Profile Test");
   app.SetRegistryKey("Quessel Software");
   ASSERT_TRUE(app.WriteProfileInt("Section", "Entry", 1));
+  app.FlushProfile();
   const char* home = std::getenv("XDG_CONFIG_HOME");
   ASSERT_NE(home, nullptr);
   EXPECT_TRUE(QFile::exists(QString::fromUtf8(home) + "/Quessel Software.ini"));
   // SetRegistryKey makes the application's name the profile.
   EXPECT_STREQ(app.m_pszProfileName, "Profile Test");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AfxProfileFile, AHandEditedFileIsReadAsItStands) {
+  const QString path =
+      QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Hand Edited.ini";
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("[Vostrelle1]\nBackgammon\\GameSettings\\ComputerSpeed=12, 5\n"
+             "Backgammon\\GameSettings\\Default%20network%20session%20name=Anna, Bert\n");
+  file.close();
+  CWinApp app("Hand Edited");
+  app.SetRegistryKey("Hand Edited");
+  std::free(const_cast<char*>(app.m_pszProfileName));
+  app.m_pszProfileName = ::strdup("Vostrelle1\\Backgammon");
+  EXPECT_EQ(app.GetProfileInt("GameSettings", "ComputerSpeed", 20), 12u);
+  EXPECT_EQ(app.GetProfileString("GameSettings", "Default network session name"), "Anna, Bert");
 }
 
 }  // namespace
