@@ -1,0 +1,84 @@
+#include <cmath>
+
+#include "tools/assetgen/art.h"
+#include "tools/assetgen/die_renderer.h"
+#include "tools/assetgen/quantise.h"
+
+namespace assetgen {
+namespace {
+
+constexpr int kDie = 102;
+
+DieLook LookOf(bool white) {
+  DieLook l;
+  if (white) {
+    l.body = Lin(236, 230, 214);
+    l.pip = Lin(22, 22, 28);
+    l.specular = 0.28;
+    l.shininess = 30;
+  } else {
+    l.body = Lin(30, 30, 36);
+    l.pip = Lin(240, 236, 224);
+    l.specular = 0.45;
+    l.shininess = 40;
+  }
+  return l;
+}
+
+// One pose for every still face, so all six share one silhouette (the faces mask).
+DiePose StillPose() {
+  DiePose p;
+  p.half = 47;
+  p.radius = 14;
+  p.cx = p.cy = kDie / 2.0;
+  return p;
+}
+
+// Tumbling: 11 steps of one turn about an oblique axis, the die a little
+// smaller so that every corner stays inside its cell with transparent rows
+// above and below.
+DiePose TumblePose(int frame) {
+  DiePose p;
+  p.half = 33;
+  p.radius = 11;
+  p.cx = p.cy = kDie / 2.0;
+  const double turn = 2 * M_PI * frame / 11.0;
+  const Mat3 tilt = Mat3::AxisAngle({1, 0, 0}, 0.5) * Mat3::AxisAngle({0, 1, 0}, -0.6);
+  p.rotation = Mat3::AxisAngle({0.8, 0.5, 0.3}, turn) * tilt;
+  return p;
+}
+
+}  // namespace
+
+QImage DrawDieFace(bool white, int value) {
+  DiePose pose = StillPose();
+  pose.frontValue = value == 0 ? 1 : value;
+  pose.pips = value != 0;
+  return RenderDie(kDie, LookOf(white), pose);
+}
+
+assets::IndexedImage MakeDiceFaces(bool white) {
+  assets::IndexedImage out = NewBoardImage(kDie, 7 * kDie);
+  for (int f = 1; f <= 6; ++f) PutSpriteImage(out, DrawDieFace(white, f), 0, kDie * (f - 1));
+  // The mask of all faces; its first row must stay transparent.
+  PutSpriteMask(out, DrawDieFace(white, 0), 0, 6 * kDie);
+  for (int x = 0; x < kDie; ++x) out.at(x, 6 * kDie) = 255;
+  return out;
+}
+
+assets::IndexedImage MakeDiceTumbling(bool white) {
+  assets::IndexedImage out = NewBoardImage(2 * kDie, 12 * kDie);
+  for (int r = 0; r < 11; ++r) PutSprite(out, RenderDie(kDie, LookOf(white), TumblePose(r)), 0, kDie * r, kDie, kDie * r);
+  // Between turns: the blank die, drawn through the faces strip's mask.
+  const QImage blank = DrawDieFace(white, 0);
+  PutSprite(out, blank, 0, kDie * 11, kDie, kDie * 11);
+  for (int r = 0; r < 12; ++r)
+    for (int x = 0; x < kDie; ++x)
+      for (int y : {0, kDie - 1}) {
+        out.at(x, kDie * r + y) = 0;
+        out.at(kDie + x, kDie * r + y) = 255;
+      }
+  return out;
+}
+
+}  // namespace assetgen

@@ -1,0 +1,98 @@
+// Writes every picture and sound of the program into one folder:
+//   <out>/bitmaps/<NAME>.bmp, <out>/icons/128.png, <out>/sounds/*.wav, <out>/manifest.txt
+// The same bytes on every run.
+#include <QImage>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tools/assetgen/art.h"
+#include "tools/assetgen/sound.h"
+#include "tools/assetlib/bmp_file.h"
+#include "tools/assetlib/wav_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// FNV-1a, enough to see at a glance whether two runs differ.
+std::uint64_t Fingerprint(const std::vector<std::uint8_t>& bytes) {
+  std::uint64_t h = 1469598103934665603ull;
+  for (std::uint8_t b : bytes) h = (h ^ b) * 1099511628211ull;
+  return h;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: assetgen <output folder> [--no-sounds]\n");
+    return 2;
+  }
+  const fs::path out = argv[1];
+  const bool sounds = !(argc > 2 && std::string(argv[2]) == "--no-sounds");
+  fs::create_directories(out / "bitmaps");
+  fs::create_directories(out / "icons");
+  fs::create_directories(out / "sounds");
+  std::vector<std::string> manifest;
+  bool ok = true;
+  auto record = [&](const std::string& name, const std::vector<std::uint8_t>& bytes, const fs::path& path) {
+    if (!assets::WriteWholeFile(path, bytes)) {
+      std::fprintf(stderr, "assetgen: cannot write %s\n", path.string().c_str());
+      ok = false;
+    }
+    char line[64];
+    std::snprintf(line, sizeof line, "%016llx %8zu ", static_cast<unsigned long long>(Fingerprint(bytes)),
+                  bytes.size());
+    manifest.push_back(line + name);
+  };
+
+  const std::vector<std::pair<std::string, std::function<assets::IndexedImage()>>> bitmaps = {
+      {"BOARD01", assetgen::MakeBoard},
+      {"TABLE2", assetgen::MakeTray},
+      {"BACKGROUND", assetgen::MakeBackground},
+      {"RED01", [] { return assetgen::MakeCheckers(true); }},
+      {"BLACK01", [] { return assetgen::MakeCheckers(false); }},
+      {"DUBDICE", assetgen::MakeCube},
+      {"DICEWHITE", [] { return assetgen::MakeDiceFaces(true); }},
+      {"DICEBLACK", [] { return assetgen::MakeDiceFaces(false); }},
+      {"DICEANIMATIONWHITE", [] { return assetgen::MakeDiceTumbling(true); }},
+      {"DICEANIMATIONBLACK", [] { return assetgen::MakeDiceTumbling(false); }},
+      {"BEEN", assetgen::MakeBadge},
+      {"RED_INDICATION", [] { return assetgen::MakeIndication(true); }},
+      {"BLACK_INDICATION", [] { return assetgen::MakeIndication(false); }},
+      {"DICEUSE", assetgen::MakeDiceUse},
+      {"128", assetgen::MakeToolbar},
+      {"311", assetgen::MakeSplash},
+  };
+  for (const auto& [name, make] : bitmaps)
+    record("bitmaps/" + name + ".bmp", assets::EncodeBmp(make()), out / "bitmaps" / (name + ".bmp"));
+
+  {
+    const fs::path icon = out / "icons" / "128.png";
+    if (!assetgen::MakeIcon().save(QString::fromStdString(icon.string()), "PNG")) ok = false;
+    bool read = false;
+    record("icons/128.png", assets::ReadWholeFile(icon, &read), icon);
+  }
+
+  if (sounds) {
+    auto wav = [&](const std::string& name, const assetgen::Sound& s) {
+      record("sounds/" + name, assets::EncodeWav(s.channels, s.samples), out / "sounds" / name);
+    };
+    wav("DIE01.wav", assetgen::MakeDiceSound(1));
+    wav("DIE02.wav", assetgen::MakeDiceSound(2));
+    wav("stone.wav", assetgen::MakeCheckerSound());
+    for (const auto& track : assetgen::MakeMusic()) wav(track.fileName, track.sound);
+  }
+
+  std::ofstream m(out / "manifest.txt", std::ios::trunc);
+  for (const auto& line : manifest) m << line << '\n';
+  if (!m || !ok) {
+    std::fprintf(stderr, "assetgen: failed\n");
+    return 1;
+  }
+  return 0;
+}

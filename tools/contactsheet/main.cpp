@@ -1,0 +1,80 @@
+// contactsheet <generated folder> <output folder>
+// Writes sheet.png (every bitmap, and the board at sizes 0, 3, 15 and 23) and
+// board-<size>.png for a closer look.
+#include <QImage>
+#include <QPainter>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "tools/contactsheet/board_composer.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QImage ToQImage(const assets::IndexedImage& im) {
+  QImage out(im.width, im.height, QImage::Format_RGB32);
+  for (int y = 0; y < im.height; ++y)
+    for (int x = 0; x < im.width; ++x) {
+      const assets::Rgb c = im.table[im.at(x, y)];
+      out.setPixel(x, y, qRgb(c.r, c.g, c.b));
+    }
+  return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: contactsheet <generated folder> <output folder>\n");
+    return 2;
+  }
+  contactsheet::Bitmaps b;
+  std::string error;
+  if (!b.Load(fs::path(argv[1]) / "bitmaps", &error)) {
+    std::fprintf(stderr, "contactsheet: %s\n", error.c_str());
+    return 1;
+  }
+  const fs::path out = argv[2];
+  fs::create_directories(out);
+  const int sizes[] = {0, 3, 15, 23};
+  std::vector<QImage> boards;
+  for (int k : sizes)
+    for (int variant = 0; variant < 2; ++variant) {
+      QImage im = ToQImage(contactsheet::ComposeBoard(b, k, assets::Sampling::Floor, variant));
+      im.save(QString::fromStdString((out / ("board-" + std::to_string(k) + "-" + std::to_string(variant) + ".png")).string()));
+      boards.push_back(im);
+    }
+  // Sheet: boards in two columns, then every bitmap at its own size.
+  const int sheetW = 2 * 1010;
+  int y = 0;
+  std::vector<std::pair<QPoint, QImage>> placed;
+  for (std::size_t i = 0; i < boards.size(); i += 2) {
+    placed.push_back({QPoint(0, y), boards[i]});
+    placed.push_back({QPoint(1010, y), boards[i + 1]});
+    y += boards[i].height() + 10;
+  }
+  int x = 0, rowH = 0;
+  for (const auto& [name, image] : b.byName) {
+    QImage q = ToQImage(image);
+    if (x + q.width() > sheetW) {
+      x = 0;
+      y += rowH + 10;
+      rowH = 0;
+    }
+    placed.push_back({QPoint(x, y), q});
+    x += q.width() + 10;
+    rowH = std::max(rowH, q.height());
+  }
+  y += rowH;
+  QImage sheet(sheetW, y, QImage::Format_RGB32);
+  sheet.fill(QColor(60, 60, 64));
+  QPainter p(&sheet);
+  for (const auto& [at, im] : placed) p.drawImage(at, im);
+  p.end();
+  const fs::path path = out / "sheet.png";
+  if (!sheet.save(QString::fromStdString(path.string()))) return 1;
+  std::printf("%s\n", path.string().c_str());
+  return 0;
+}
