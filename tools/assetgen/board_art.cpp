@@ -113,6 +113,10 @@ QImage DrawBoardColour() {
   {
     QPainter p(&im);
     p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath fields;  // the points' outlines must not touch the rim rows
+    fields.addRect(F, B, barL - F, H - 2 * B);
+    fields.addRect(barR, B, W - F - barR, H - 2 * B);
+    p.setClipPath(fields);
     const double length = 220;
     for (int row = 0; row < 2; ++row)
       for (int d = 0; d < 12; ++d) {

@@ -50,7 +50,7 @@ assets::IndexedImage MakeCube() {
     QImage face = body;
     const QString text = QString::fromLatin1(labels[i]);
     const bool two = text.size() == 2;
-    const QPainterPath ink = TextOutline(text, two ? 28 : 36, 0.17, 34, 34.5, 0.14);
+    const QPainterPath ink = TextOutline(text, two ? 27 : 36, 0.17, 34, 34.5, two ? 0.24 : 0.14);
     InkInside(face, ink, QColor(34, 26, 22));
     PutSpriteImage(out, face, 0, 68 * i);
   }
