@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,29 @@ int main(int argc, char** argv) {
     manifest.push_back(line + name);
   };
 
+  // The sounds are synthesised on their own threads while the pictures are drawn;
+  // each result depends only on its own seed, so the bytes do not change.
+  std::vector<std::future<std::pair<std::string, assetgen::Sound>>> pending;
+  if (sounds) {
+    auto launch = [&](std::function<std::pair<std::string, assetgen::Sound>()> make) {
+      pending.push_back(std::async(std::launch::async, std::move(make)));
+    };
+    launch([] {
+      return std::pair<std::string, assetgen::Sound>("DIE01.wav", assetgen::MakeDiceSound(1));
+    });
+    launch([] {
+      return std::pair<std::string, assetgen::Sound>("DIE02.wav", assetgen::MakeDiceSound(2));
+    });
+    launch([] {
+      return std::pair<std::string, assetgen::Sound>("stone.wav", assetgen::MakeCheckerSound());
+    });
+    for (int i = 0; i < assetgen::kMusicTrackCount; ++i)
+      launch([i] {
+        assetgen::MusicTrack t = assetgen::MakeMusicTrack(i);
+        return std::pair<std::string, assetgen::Sound>(t.fileName, std::move(t.sound));
+      });
+  }
+
   const std::vector<std::pair<std::string, std::function<assets::IndexedImage()>>> bitmaps = {
       {"BOARD01", assetgen::MakeBoard},
       {"TABLE2", assetgen::MakeTray},
@@ -78,14 +102,9 @@ int main(int argc, char** argv) {
     record("icons/128.png", assets::ReadWholeFile(icon, &read), icon);
   }
 
-  if (sounds) {
-    auto wav = [&](const std::string& name, const assetgen::Sound& s) {
-      record("sounds/" + name, assets::EncodeWav(s.channels, s.samples), out / "sounds" / name);
-    };
-    wav("DIE01.wav", assetgen::MakeDiceSound(1));
-    wav("DIE02.wav", assetgen::MakeDiceSound(2));
-    wav("stone.wav", assetgen::MakeCheckerSound());
-    for (const auto& track : assetgen::MakeMusic()) wav(track.fileName, track.sound);
+  for (auto& p : pending) {
+    const auto [name, sound] = p.get();
+    record("sounds/" + name, assets::EncodeWav(sound.channels, sound.samples), out / "sounds" / name);
   }
 
   std::ofstream m(out / "manifest.txt", std::ios::trunc);

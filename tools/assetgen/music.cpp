@@ -176,20 +176,16 @@ Sound Render(const TrackPlan& p) {
 
 }  // namespace
 
-std::vector<MusicTrack> MakeMusic() {
-  const std::vector<TrackPlan> plans = {
+MusicTrack MakeMusicTrack(int index) {
+  static const TrackPlan plans[kMusicTrackCount] = {
       {"Evening Harbour", 62, 0, 72, Lead::Piano, {0, 5, 3, 4}, {1, 4, 0, 3}, 0xB601},
       {"Walnut Grove", 67, 0, 80, Lead::Pluck, {0, 3, 5, 4}, {3, 0, 1, 4}, 0xB602},
       {"Amber Lanterns", 69, 5, 66, Lead::Flute, {0, 5, 2, 6}, {3, 0, 5, 4}, 0xB603},
   };
-  std::vector<MusicTrack> tracks;
-  int number = 1;
-  for (const TrackPlan& p : plans) {
-    char prefix[16];
-    std::snprintf(prefix, sizeof prefix, "BGM%02d", number++);
-    tracks.push_back({std::string(prefix) + " NAME=" + p.title + ".wav", Render(p)});
-  }
-  return tracks;
+  const TrackPlan& p = plans[index];
+  char prefix[16];
+  std::snprintf(prefix, sizeof prefix, "BGM%02d", index + 1);
+  return {std::string(prefix) + " NAME=" + p.title + ".wav", Render(p)};
 }
 
 }  // namespace assetgen

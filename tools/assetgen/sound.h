@@ -18,7 +18,8 @@ struct MusicTrack {
   std::string fileName;  // "BGM01 NAME=<title>.wav": the title comes from the name
   Sound sound;
 };
-std::vector<MusicTrack> MakeMusic();
+constexpr int kMusicTrackCount = 3;
+MusicTrack MakeMusicTrack(int index);  // 0 .. kMusicTrackCount - 1
 
 // Float samples in -1..1 to 16 bits, with triangular dither from a fixed seed.
 std::vector<std::int16_t> ToPcm16(const std::vector<float>& in, std::uint64_t seed);

@@ -13,8 +13,16 @@ std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path, bool*
     *ok = false;
     return {};
   }
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  *ok = !in.bad();
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  in.seekg(0, std::ios::beg);
+  if (size < 0) {
+    *ok = false;
+    return {};
+  }
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+  in.read(reinterpret_cast<char*>(bytes.data()), size);
+  *ok = bool(in);
   return bytes;
 }
 

@@ -1,5 +1,6 @@
 #include "tools/assetlib/wav_file.h"
 
+#include <bit>
 #include <cstring>
 
 #include "tools/assetlib/bmp_file.h"
@@ -12,7 +13,9 @@ std::vector<std::uint8_t> EncodeWav(int channels, const std::vector<std::int16_t
   const std::uint32_t blockAlign = std::uint32_t(channels) * 2;
   std::vector<std::uint8_t> out;
   out.reserve(46 + dataSize);
-  auto tag = [&](const char* id) { out.insert(out.end(), id, id + 4); };
+  auto tag = [&](const char* id) {
+    for (int i = 0; i < 4; ++i) out.push_back(std::uint8_t(id[i]));
+  };
   tag("RIFF");
   PutU32(out, 4 + (8 + 18) + (8 + dataSize));
   tag("WAVE");
@@ -27,7 +30,13 @@ std::vector<std::uint8_t> EncodeWav(int channels, const std::vector<std::int16_t
   PutU16(out, 0);
   tag("data");
   PutU32(out, dataSize);
-  for (std::int16_t s : samples) PutU16(out, std::uint16_t(s));
+  if constexpr (std::endian::native == std::endian::little) {
+    const std::size_t at = out.size();
+    out.resize(at + dataSize);
+    std::memcpy(&out[at], samples.data(), dataSize);
+  } else {
+    for (std::int16_t s : samples) PutU16(out, std::uint16_t(s));
+  }
   return out;
 }
 
@@ -75,8 +84,11 @@ WavInfo DecodeWav(const std::vector<std::uint8_t>& b) {
   if (!haveData) return fail("no \"data\" chunk");
   if (w.bitsPerSample == 16 && w.channels > 0) {
     w.samples.resize(w.dataSize / 2);
-    for (std::size_t i = 0; i < w.samples.size(); ++i)
-      w.samples[i] = std::int16_t(GetU16(&b[dataAt + 2 * i]));
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(w.samples.data(), &b[dataAt], w.samples.size() * 2);
+    } else {
+      for (std::size_t i = 0; i < w.samples.size(); ++i) w.samples[i] = std::int16_t(GetU16(&b[dataAt + 2 * i]));
+    }
   }
   w.ok = true;
   return w;

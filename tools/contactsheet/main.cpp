@@ -73,6 +73,33 @@ int main(int argc, char** argv) {
   QPainter p(&sheet);
   for (const auto& [at, im] : placed) p.drawImage(at, im);
   p.end();
+  // Close-ups, enlarged without smoothing.
+  auto detail = [&](const QImage& from, QRect r, int zoom, const std::string& name) {
+    from.copy(r).scaled(r.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+        .save(QString::fromStdString((out / ("detail-" + name + ".png")).string()));
+  };
+  detail(boards[0], QRect(30, 30, 420, 330), 2, "size0-top-left");
+  detail(boards[0], QRect(380, 330, 420, 330), 2, "size0-bottom-right");
+  detail(boards[0], QRect(760, 200, 240, 300), 2, "size0-tray");
+  detail(boards[4], QRect(0, 0, boards[4].width(), boards[4].height()), 2, "size15");
+  detail(boards[6], QRect(0, 0, boards[6].width(), boards[6].height()), 2, "size23");
+  detail(boards[7], QRect(0, 0, boards[7].width(), boards[7].height()), 2, "size23-black");
+  {
+    QImage sprites(520, 260, QImage::Format_RGB32);
+    sprites.fill(QColor(60, 60, 64));
+    QPainter q(&sprites);
+    q.drawImage(0, 0, ToQImage(b["RED01"]));
+    q.drawImage(0, 50, ToQImage(b["BLACK01"]));
+    q.drawImage(100, 0, ToQImage(b["DUBDICE"]).copy(0, 0, 68, 272));
+    q.drawImage(170, 0, ToQImage(b["DUBDICE"]).copy(0, 272, 68, 272));
+    q.drawImage(240, 0, ToQImage(b["DICEUSE"]));
+    q.drawImage(320, 0, ToQImage(b["BEEN"]));
+    q.drawImage(320, 30, ToQImage(b["RED_INDICATION"]));
+    q.drawImage(0, 100, ToQImage(b["128"]));
+    q.end();
+    detail(sprites, sprites.rect(), 3, "sprites");
+  }
+
   const fs::path path = out / "sheet.png";
   if (!sheet.save(QString::fromStdString(path.string()))) return 1;
   std::printf("%s\n", path.string().c_str());
