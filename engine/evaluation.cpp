@@ -37,8 +37,9 @@ std::int32_t Lookup(const std::array<std::int32_t, N>& table, std::int32_t index
 }
 
 // A blockade value seen from D pips away has been divided, entry by entry,
-// by each entry's own distance less 5 for every distance above 6; the values are never negative, so that is one
-// division by the product. Products beyond the largest value are capped.
+// by each entry's own distance less 5 for every distance above 6. The values
+// are never negative, so that is one division by the product; products
+// beyond the largest value are capped.
 constexpr std::array<std::int32_t, 27> kDistanceDivisors = [] {
   std::array<std::int32_t, 27> divisors{};
   std::int64_t product = 1;

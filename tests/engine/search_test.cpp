@@ -112,6 +112,18 @@ TEST_F(SearchTest, DepthOneSortsByTheStaticEvaluationInGeneratorOrder) {
   }
 }
 
+TEST_F(SearchTest, NegativeDepthListsTheLongestTurnsUnscored) {
+  EngineBoard board = OpeningBoard();
+  GenerateForRoll(board, g_reference, +1, 4, 4);
+  KeepLongestCandidates(g_reference);
+  ASSERT_EQ(SearchBestMove(board, g_list, -1, 15, +1, Dice(4, 4), 0, 0), SearchFailHigh);
+  ASSERT_EQ(g_list.count, g_reference.count);
+  for (int i = 0; i < g_list.count; ++i) {
+    EXPECT_TRUE(SameTurn(g_list.candidates[i], g_reference.candidates[i])) << i;
+    EXPECT_EQ(g_list.candidates[i].score, InitialScore()) << i;
+  }
+}
+
 TEST_F(SearchTest, ShuffleDrawsFromTheGeneratorEvenAtDepthOne) {
   for (int allRolls : {0, 1}) {
     crt::srand(77);
