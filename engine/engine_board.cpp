@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 PointList g_pointLists[3];
 
 namespace {
@@ -10,18 +14,74 @@ constexpr int Dir(int side) { return side == 1 ? 1 : -1; }
 constexpr int Bar(int side) { return side == 1 ? 0 : 25; }
 constexpr bool IsPoint(int index) { return index >= 1 && index <= 24; }
 
+// A side's occupied indices as a bit set over their rank in the side's order
+// of travel: bit r is index r for player 1 and index 25 - r for player 2, so
+// that the rearmost place is always the lowest bit.
+using Places = std::uint32_t;
+
 template <int S>
-inline void BuildList(const EngineBoard& board) {
+constexpr int Rank(int index) {
+  return S == 1 ? index : 25 - index;
+}
+
+template <int S>
+inline Places OccupiedPlaces(const EngineBoard& board) {
+  Places places = 0;
+#if defined(__SSE2__)
+  // Bytes 0..15 and 10..25, compared with zero sixteen at a time.
+  const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(board.points));
+  const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(board.points + 10));
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i lowSide = S == 1 ? _mm_cmpgt_epi8(low, zero) : _mm_cmplt_epi8(low, zero);
+  const __m128i highSide = S == 1 ? _mm_cmpgt_epi8(high, zero) : _mm_cmplt_epi8(high, zero);
+  places = static_cast<Places>(_mm_movemask_epi8(lowSide)) |
+           (static_cast<Places>(_mm_movemask_epi8(highSide)) << 10);
+#else
+  for (int i = 0; i <= 25; ++i)
+    places |= static_cast<Places>(S == 1 ? board[i] > 0 : board[i] < 0) << i;
+#endif
+  if constexpr (S == 2) {
+    // Bit i to bit 25 - i: reverse the 32 bits, then drop the 6 below.
+    places = ((places >> 1) & 0x55555555u) | ((places & 0x55555555u) << 1);
+    places = ((places >> 2) & 0x33333333u) | ((places & 0x33333333u) << 2);
+    places = ((places >> 4) & 0x0F0F0F0Fu) | ((places & 0x0F0F0F0Fu) << 4);
+    places = __builtin_bswap32(places) >> 6;
+  }
+  return places;
+}
+
+// The index of the side's rearmost place (places not empty).
+template <int S>
+inline int Rearmost(Places places) {
+  return Rank<S>(__builtin_ctz(places));
+}
+
+// The places from `index` onward in the side's order.
+template <int S>
+inline Places FromOnward(Places places, int index) {
+  return places & ~((Places{1} << Rank<S>(index)) - 1);
+}
+
+inline Places WithoutRearmost(Places places) { return places & (places - 1); }
+
+template <int S>
+inline Places Bit(int index) {
+  return Places{1} << Rank<S>(index);
+}
+
+template <int S>
+inline void BuildListFrom(Places places) {
   PointList& list = g_pointLists[S];
   int n = 0;
-  // Branch-free: every index is written, and kept only when occupied.
-  for (int k = 0; k <= 25; ++k) {
-    const int i = S == 1 ? k : 25 - k;
-    list.entries[n] = static_cast<std::uint8_t>(i);
-    n += S == 1 ? board[i] > 0 : board[i] < 0;
-  }
+  for (; places != 0; places = WithoutRearmost(places))
+    list.entries[n++] = static_cast<std::uint8_t>(Rearmost<S>(places));
   list.entries[n] = kPointListEnd;
   list.count = static_cast<std::uint8_t>(n);
+}
+
+template <int S>
+inline void BuildList(const EngineBoard& board) {
+  BuildListFrom<S>(OccupiedPlaces<S>(board));
 }
 
 // True when a lies beyond b in the side's order of travel.
@@ -61,56 +121,17 @@ inline void InsertPoint(int index) {
   list.count = static_cast<std::uint8_t>(n + 1);
 }
 
-// The moving side's own list during a step, where the board says whether the
-// index is listed: a place that just emptied is listed, one that just filled
-// is not. Each walks from the end in one pass, moving entries as it goes. A
-// list out of step with the board is rebuilt from it instead.
-template <int S>
-inline void RemoveListedPoint(const EngineBoard& board, int index) {
-  PointList& list = g_pointLists[S];
-  const int n = list.count;
-  std::uint8_t carry = kPointListEnd;
-  for (int j = n - 1; j >= 0; --j) {
-    const std::uint8_t entry = list.entries[j];
-    list.entries[j] = carry;
-    if (entry == index) {
-      list.count = static_cast<std::uint8_t>(n - 1);
-      return;
-    }
-    carry = entry;
-  }
-  BuildList<S>(board);
-}
-
-template <int S>
-inline void InsertUnlistedPoint(const EngineBoard& board, int index) {
-  PointList& list = g_pointLists[S];
-  const int n = list.count;
-  if (n >= 26) return BuildList<S>(board);
-  list.entries[n + 1] = kPointListEnd;
-  int j = n;
-  while (j > 0 && Beyond<S>(list.entries[j - 1], index)) {
-    list.entries[j] = list.entries[j - 1];
-    --j;
-  }
-  if (j > 0 && list.entries[j - 1] == index) return BuildList<S>(board);
-  list.entries[j] = static_cast<std::uint8_t>(index);
-  list.count = static_cast<std::uint8_t>(n + 1);
-}
-
 template <int S>
 inline int CannotBearOffSide() {
   const int rear = g_pointLists[S].entries[0];
   return S == 1 ? (rear < 19) : (rear > 6);
 }
 
-template <int S, bool Trusted = false>
-__attribute__((always_inline)) inline StepKind CheckStep(const EngineBoard& board, int from, int die) {
+template <int S>
+inline StepKind CheckStep(const EngineBoard& board, int from, int die) {
   // Dice outside 1..6 and sources off the board never step (and never index
-  // outside it). The generators' sources come from the point lists, and their
-  // dice are checked once per call.
-  if (!Trusted && (static_cast<unsigned>(die - 1) > 5u || static_cast<unsigned>(from) > 25u))
-    return StepIllegal;
+  // outside it).
+  if (static_cast<unsigned>(die - 1) > 5u || static_cast<unsigned>(from) > 25u) return StepIllegal;
   const int to = S == 1 ? from + die : from - die;
   if (S == 1 ? to > 24 : to < 1) {
     if (CannotBearOffSide<S>()) return StepIllegal;
@@ -123,9 +144,9 @@ __attribute__((always_inline)) inline StepKind CheckStep(const EngineBoard& boar
   return StepIllegal;
 }
 
-template <int S, bool Trusted = false>
-__attribute__((always_inline)) inline StepKind MakeStep(EngineBoard& board, int from, int die, int direction, bool testOnly) {
-  StepKind kind = CheckStep<S, Trusted>(board, from, die);
+template <int S>
+inline StepKind MakeStep(EngineBoard& board, int from, int die, int direction, bool testOnly) {
+  StepKind kind = CheckStep<S>(board, from, die);
   if (kind == StepIllegal) return kind;
   const int to = from + die * direction;
   const bool onBoard = IsPoint(to);
@@ -134,40 +155,40 @@ __attribute__((always_inline)) inline StepKind MakeStep(EngineBoard& board, int 
   if (testOnly) return kind;
 
   board[from] = static_cast<std::int8_t>(board[from] - direction);
-  if (board[from] == 0) RemoveListedPoint<S>(board, from);
+  if (board[from] == 0) RemovePoint<S>(from);
   if (kind == StepHit) {
     constexpr int kOppBar = Bar(3 - S);
     board[kOppBar] = static_cast<std::int8_t>(board[kOppBar] - direction);
     board[to] = static_cast<std::int8_t>(direction);
     InsertPoint<3 - S>(kOppBar);
     RemovePoint<3 - S>(to);
-    InsertUnlistedPoint<S>(board, to);
+    InsertPoint<S>(to);
   } else if (onBoard) {
     const bool wasEmpty = board[to] == 0;
     board[to] = static_cast<std::int8_t>(board[to] + direction);
-    if (wasEmpty) InsertUnlistedPoint<S>(board, to);
+    if (wasEmpty) InsertPoint<S>(to);
   }
   return kind;
 }
 
 template <int S>
-__attribute__((always_inline)) inline void UndoStep(EngineBoard& board, int kind, int to, int die, int direction) {
+inline void UndoStep(EngineBoard& board, int kind, int to, int die, int direction) {
   const int from = to - die * direction;
   if (static_cast<unsigned>(from) > 25u) return;
   const bool wasEmpty = board[from] == 0;
   board[from] = static_cast<std::int8_t>(board[from] + direction);
-  if (wasEmpty) InsertUnlistedPoint<S>(board, from);
+  if (wasEmpty) InsertPoint<S>(from);
   if (!IsPoint(to)) return;
   if (kind == StepHit) {
     constexpr int kOppBar = Bar(3 - S);
     board[kOppBar] = static_cast<std::int8_t>(board[kOppBar] + direction);
     board[to] = static_cast<std::int8_t>(-direction);
-    RemoveListedPoint<S>(board, to);
+    RemovePoint<S>(to);
     InsertPoint<3 - S>(to);
     if (board[kOppBar] == 0) RemovePoint<3 - S>(kOppBar);
   } else {
     board[to] = static_cast<std::int8_t>(board[to] - direction);
-    if (board[to] == 0) RemoveListedPoint<S>(board, to);
+    if (board[to] == 0) RemovePoint<S>(to);
   }
 }
 
@@ -203,43 +224,113 @@ struct ListWriter {
   }
 };
 
-// Sources never go back in list order: each level walks the moving side's
-// list, as it stands after the steps above, from the place the level above
-// stands on.
+// ---- The generators' own stepping -------------------------------------------
+//
+// A level's walk over "the moving side's list as it stands after the steps
+// above, from the place the level above stands on" is the walk over the
+// side's occupied places from the source of the level above onward (upward
+// for player 1, downward for player 2): a step only empties its source and
+// fills a place beyond it, so the entries before that place never change.
+// The generators therefore walk a bit set of the side's occupied places, which
+// a step keeps current with a bit or two, and leave the point lists alone;
+// since every step is taken back, the lists are as before when they return.
+
+// The step test with the side's rearmost place taken from its bit set.
 template <int S>
-void GenerateDoubles(EngineBoard& board, ListWriter& list, const EngineDice& dice) {
+__attribute__((always_inline)) inline StepKind WalkCheck(const EngineBoard& board, Places own,
+                                                         int from, int die) {
+  const int to = S == 1 ? from + die : from - die;
+  if (S == 1 ? to > 24 : to < 1) {
+    const int rear = Rearmost<S>(own);
+    if (S == 1 ? rear < 19 : rear > 6) return StepIllegal;
+    if (to == (S == 1 ? 25 : 0)) return StepBearOff;
+    return from == rear ? StepBearOff : StepIllegal;
+  }
+  if (board[Bar(S)] != 0 && from != Bar(S)) return StepIllegal;
+  if (S == 1 ? board[to] >= -1 : board[to] <= 1) return StepPlain;
+  return StepIllegal;
+}
+
+template <int S>
+__attribute__((always_inline)) inline StepKind WalkTest(const EngineBoard& board, Places own,
+                                                        int from, int die) {
+  const StepKind kind = WalkCheck<S>(board, own, from, die);
+  if (kind != StepPlain) return kind;
+  return board[S == 1 ? from + die : from - die] == -Dir(S) ? StepHit : StepPlain;
+}
+
+template <int S>
+__attribute__((always_inline)) inline StepKind WalkMake(EngineBoard& board, Places& own, int from,
+                                                        int die) {
+  constexpr int dir = Dir(S);
+  const StepKind kind = WalkTest<S>(board, own, from, die);
+  if (kind == StepIllegal) return kind;
+  const int to = from + die * dir;
+  board[from] = static_cast<std::int8_t>(board[from] - dir);
+  if (board[from] == 0) own &= ~Bit<S>(from);
+  if (kind == StepHit) {
+    constexpr int kOppBar = Bar(3 - S);
+    board[kOppBar] = static_cast<std::int8_t>(board[kOppBar] - dir);
+    board[to] = static_cast<std::int8_t>(dir);
+    own |= Bit<S>(to);
+  } else if (kind == StepPlain) {
+    board[to] = static_cast<std::int8_t>(board[to] + dir);
+    own |= Bit<S>(to);
+  }
+  return kind;
+}
+
+template <int S>
+__attribute__((always_inline)) inline void WalkUndo(EngineBoard& board, Places& own, StepKind kind,
+                                                    int from, int die) {
+  constexpr int dir = Dir(S);
+  const int to = from + die * dir;
+  board[from] = static_cast<std::int8_t>(board[from] + dir);
+  own |= Bit<S>(from);
+  if (kind == StepHit) {
+    constexpr int kOppBar = Bar(3 - S);
+    board[kOppBar] = static_cast<std::int8_t>(board[kOppBar] + dir);
+    board[to] = static_cast<std::int8_t>(-dir);
+    own &= ~Bit<S>(to);
+  } else if (kind == StepPlain) {
+    board[to] = static_cast<std::int8_t>(board[to] - dir);
+    if (board[to] == 0) own &= ~Bit<S>(to);
+  }
+}
+
+template <int S>
+void GenerateDoubles(EngineBoard& board, ListWriter& list, const EngineDice& dice, Places own) {
   constexpr int dir = Dir(S);
   const int d = dice[0];
   if (d == 0) return;
-  const PointList& points = g_pointLists[S];
   const int delta = d * dir;
   MoveStep path[4];
-  for (int p1 = 0; p1 < points.count; ++p1) {
-    const int s1 = points.entries[p1];
-    const StepKind k1 = MakeStep<S, true>(board, s1, d, dir, false);
+  for (Places w1 = own; w1 != 0; w1 = WithoutRearmost(w1)) {
+    const int s1 = Rearmost<S>(w1);
+    const StepKind k1 = WalkMake<S>(board, own, s1, d);
     if (k1 == StepIllegal) continue;
     path[0] = Step(s1, s1 + delta, k1, d);
     int legal2 = 0;
     if (dice[1] != 0) {
-      for (int p2 = p1; p2 < points.count; ++p2) {
-        const int s2 = points.entries[p2];
-        const StepKind k2 = MakeStep<S, true>(board, s2, d, dir, false);
+      for (Places w2 = FromOnward<S>(own, s1); w2 != 0; w2 = WithoutRearmost(w2)) {
+        const int s2 = Rearmost<S>(w2);
+        const StepKind k2 = WalkMake<S>(board, own, s2, d);
         if (k2 == StepIllegal) continue;
         ++legal2;
         path[1] = Step(s2, s2 + delta, k2, d);
         int legal3 = 0;
         if (dice[2] != 0) {
-          for (int p3 = p2; p3 < points.count; ++p3) {
-            const int s3 = points.entries[p3];
-            const StepKind k3 = MakeStep<S, true>(board, s3, d, dir, false);
+          for (Places w3 = FromOnward<S>(own, s2); w3 != 0; w3 = WithoutRearmost(w3)) {
+            const int s3 = Rearmost<S>(w3);
+            const StepKind k3 = WalkMake<S>(board, own, s3, d);
             if (k3 == StepIllegal) continue;
             ++legal3;
             path[2] = Step(s3, s3 + delta, k3, d);
             int legal4 = 0;
             if (dice[3] != 0) {
-              for (int p4 = p3; p4 < points.count; ++p4) {
-                const int s4 = points.entries[p4];
-                const StepKind k4 = MakeStep<S, true>(board, s4, d, dir, true);
+              for (Places w4 = FromOnward<S>(own, s3); w4 != 0; w4 = WithoutRearmost(w4)) {
+                const int s4 = Rearmost<S>(w4);
+                const StepKind k4 = WalkTest<S>(board, own, s4, d);
                 if (k4 == StepIllegal) continue;
                 ++legal4;
                 path[3] = Step(s4, s4 + delta, k4, d);
@@ -247,15 +338,15 @@ void GenerateDoubles(EngineBoard& board, ListWriter& list, const EngineDice& dic
               }
             }
             if (legal4 == 0 && list.maxSteps < 4) list.Write<3>(path);
-            UndoStep<S>(board, k3, s3 + delta, d, dir);
+            WalkUndo<S>(board, own, k3, s3, d);
           }
         }
         if (legal3 == 0 && list.maxSteps < 3) list.Write<2>(path);
-        UndoStep<S>(board, k2, s2 + delta, d, dir);
+        WalkUndo<S>(board, own, k2, s2, d);
       }
     }
     if (legal2 == 0 && list.maxSteps < 2) list.Write<1>(path);
-    UndoStep<S>(board, k1, s1 + delta, d, dir);
+    WalkUndo<S>(board, own, k1, s1, d);
   }
 }
 
@@ -263,24 +354,23 @@ void GenerateDoubles(EngineBoard& board, ListWriter& list, const EngineDice& dic
 // one point, are listed once (from the first pass); a hit on the way lists
 // both orders, since they pass different points.
 template <int S>
-void GenerateNonDoubles(EngineBoard& board, ListWriter& list, int a, int b) {
+void GenerateNonDoubles(EngineBoard& board, ListWriter& list, int a, int b, Places own) {
   constexpr int dir = Dir(S);
-  const PointList& points = g_pointLists[S];
   bool wroteTwo = false;
   MoveStep path[4] = {};
-  for (int p = 0; p < points.count; ++p) {
-    const int x = points.entries[p];
+  for (Places w = own; w != 0; w = WithoutRearmost(w)) {
+    const int x = Rearmost<S>(w);
     bool sameChecker = false;
     bool samePoint = false;
 
     if (a != 0) {
-      const StepKind k1 = MakeStep<S, true>(board, x, a, dir, false);
+      const StepKind k1 = WalkMake<S>(board, own, x, a);
       if (k1 != StepIllegal) {
         path[0] = Step(x, x + a * dir, k1, a);
         if (b != 0) {
-          for (int q = p; q < points.count; ++q) {
-            const int y = points.entries[q];
-            const StepKind k2 = MakeStep<S, true>(board, y, b, dir, true);
+          for (Places v = FromOnward<S>(own, x); v != 0; v = WithoutRearmost(v)) {
+            const int y = Rearmost<S>(v);
+            const StepKind k2 = WalkTest<S>(board, own, y, b);
             if (k2 == StepIllegal) continue;
             path[1] = Step(y, y + b * dir, k2, b);
             list.Write<2>(path);
@@ -292,18 +382,18 @@ void GenerateNonDoubles(EngineBoard& board, ListWriter& list, int a, int b) {
           }
         }
         if (!wroteTwo) list.Write<1>(path);
-        UndoStep<S>(board, k1, x + a * dir, a, dir);
+        WalkUndo<S>(board, own, k1, x, a);
       }
     }
 
     if (b != 0) {
-      const StepKind k1 = MakeStep<S, true>(board, x, b, dir, false);
+      const StepKind k1 = WalkMake<S>(board, own, x, b);
       if (k1 != StepIllegal) {
         path[0] = Step(x, x + b * dir, k1, b);
         if (a != 0) {
-          for (int q = p; q < points.count; ++q) {
-            const int y = points.entries[q];
-            const StepKind k2 = MakeStep<S, true>(board, y, a, dir, true);
+          for (Places v = FromOnward<S>(own, x); v != 0; v = WithoutRearmost(v)) {
+            const int y = Rearmost<S>(v);
+            const StepKind k2 = WalkTest<S>(board, own, y, a);
             if (k2 == StepIllegal) continue;
             if (k1 != StepHit &&
                 ((y == x + b * dir && sameChecker) || (y == x && samePoint)))
@@ -314,7 +404,7 @@ void GenerateNonDoubles(EngineBoard& board, ListWriter& list, int a, int b) {
           }
         }
         if (!wroteTwo) list.Write<1>(path);
-        UndoStep<S>(board, k1, x + b * dir, b, dir);
+        WalkUndo<S>(board, own, k1, x, b);
       }
     }
   }
@@ -329,10 +419,11 @@ void Generate(EngineBoard& board, MoveList& list, const EngineDice& dice, int re
     list.count = 0;
     list.maxSteps = 0;
   }
+  const Places own = OccupiedPlaces<S>(board);
   if (rebuildLists) {
     // Player 2's steps read only its own list; player 1's generators rebuild both.
-    if (S == 1) BuildList<1>(board);
-    BuildList<2>(board);
+    BuildListFrom<S>(own);
+    if (S == 1) BuildList<2>(board);
   }
   // A die outside 1..6 counts as absent.
   const auto valid = [](int die) { return die >= 1 && die <= 6 ? die : 0; };
@@ -344,14 +435,14 @@ void Generate(EngineBoard& board, MoveList& list, const EngineDice& dice, int re
   const int d1 = checked[1];
   ListWriter writer(list);
   if (d0 == d1) {
-    GenerateDoubles<S>(board, writer, checked);
+    GenerateDoubles<S>(board, writer, checked, own);
     writer.Finish(list);
     return;
   }
   int a = d0;
   int b = d1;
   if (Order == DieOrder::BySide && d0 < d1) {
-    const int rear = g_pointLists[S].entries[0];
+    const int rear = g_pointLists[S].entries[0];  // 0xFF when the side has no checker
     // The two sides' conditions are deliberately not mirror images.
     const bool exchange = S == 1 ? rear + d1 < 19 : rear - d0 < 6;
     if (exchange) {
@@ -359,7 +450,7 @@ void Generate(EngineBoard& board, MoveList& list, const EngineDice& dice, int re
       b = d0;
     }
   }
-  GenerateNonDoubles<S>(board, writer, a, b);
+  GenerateNonDoubles<S>(board, writer, a, b, own);
   writer.Finish(list);
 }
 

@@ -277,7 +277,7 @@ TEST(KeepLongest, TableOfLists) {
 }
 
 // Lists left from another position must not lead a step outside the lists
-// or the board; the moving side's list is brought back in step.
+// or the board.
 TEST(PointLists, StaleListsStayInBounds) {
   EngineBoard other = testpos::Opening();
   BuildPointListPlayer1(other);
