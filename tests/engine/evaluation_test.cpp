@@ -288,6 +288,16 @@ TEST(EvaluationReadingTest, PlayerOnesBlotChargeWaitsUntilItIsAllHome) {
   ExpectScores(OpeningAfter({{1, 12}}), -1, {-40, -38, -33, -33, -28});
 }
 
+TEST(EvaluationReadingTest, WinChanceReadsTheRiskTheCostsLeft) {
+  // Player 1's outfield blot on 16 earns its credit, which lowers its blot
+  // risk below 70 before the win chance's contact terms read it; the risk as
+  // first gathered would give 89.
+  const EngineBoard board = BoardOf({{9, 1}, {16, 1}, {17, 3}, {18, 2}, {19, 4}, {20, 2},
+                                     {21, 2}, {3, -2}, {4, -1}, {6, -5}, {7, -1}, {8, -1},
+                                     {13, -2}, {24, -3}});
+  EXPECT_EQ(EvaluateWinChance(board, +1, 2), 91);
+}
+
 TEST(EvaluationReadingTest, MirroredPositionsNeedNotScoreAlike) {
   // Player 1's back checkers on 4 count as deep (travel 6 at most); mirrored,
   // player 2's on 21 do not (deep only up to travel 3): 21 pips added against
