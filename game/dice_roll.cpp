@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "game/record_archive.h"
+
 CDiceRoll::CDiceRoll() = default;
 
 void CDiceRoll::FillDice(int a, int b, std::int32_t used) {
@@ -129,4 +131,49 @@ void CDiceRoll::Layout(int x, int top, int bottom, int right, int trayWidth, int
   const int gapX = (trayWidth - 2 * (s + 2 * static_cast<int>(std::floor(f / 4)))) / 3;
   m_nMarkerX1 = left + gapX;
   m_nMarkerX2 = left + 2 * gapX + s;
+}
+
+void CDiceRoll::Save(CArchive& ar) const {
+  for (std::int32_t v : {m_nDiceCount, m_nUsed, m_nDirection, m_nPlayer, m_nFileWord, m_bMarkersHidden,
+                         m_bNoDieUsed, m_bAllUsed, m_nPlayable, m_bRollPending}) {
+    SaveWord(ar, v);
+  }
+  BlockWriter dice;
+  for (const DieSlot& die : m_dice) {
+    dice.Int32(die.value);
+    dice.Int32(die.used);
+  }
+  for (std::int32_t v : m_nDiceSpare) dice.Int32(v);
+  dice.WriteTo(ar);
+  BlockWriter words;
+  for (std::int32_t v : m_nFileWords) words.Int32(v);
+  words.WriteTo(ar);
+  BlockWriter records;
+  for (const MoveRecord& m : m_moves) records.Record(m);
+  records.WriteTo(ar);
+}
+
+void CDiceRoll::Load(CArchive& ar) {
+  for (std::int32_t* v : {&m_nDiceCount, &m_nUsed, &m_nDirection, &m_nPlayer, &m_nFileWord,
+                          &m_bMarkersHidden, &m_bNoDieUsed, &m_bAllUsed, &m_nPlayable, &m_bRollPending}) {
+    LoadWord(ar, *v);
+  }
+  BlockReader dice(ar, 40);
+  for (DieSlot& die : m_dice) {
+    dice.Int32(die.value);
+    dice.Int32(die.used);
+  }
+  for (std::int32_t& v : m_nDiceSpare) dice.Int32(v);
+  BlockReader words(ar, 16);
+  for (std::int32_t& v : m_nFileWords) words.Int32(v);
+  BlockReader records(ar, 144);
+  for (MoveRecord& m : m_moves) records.Record(m);
+}
+
+bool CDiceRoll::IsWithinLimits() const {
+  if (m_nDiceCount != 0 && m_nDiceCount != 2 && m_nDiceCount != 4) return false;
+  for (const DieSlot& die : m_dice) {
+    if (die.value < 0 || die.value > 6 || (die.used != 0 && die.used != 1)) return false;
+  }
+  return m_nPlayer >= 0 && m_nPlayer <= 2 && m_nPlayable >= 0 && m_nPlayable <= 4;
 }

@@ -10,6 +10,8 @@
 #include "game/per_size_bitmaps.h"
 #include "platform/core/win_handles.h"
 
+class CArchive;
+
 struct DieSlot {
   std::int32_t value = 0;  // 1..6
   std::int32_t used = 0;
@@ -42,6 +44,12 @@ class CDiceRoll {
   void DeleteBitmaps();
   void FreeBitmapsOf(int sizeIndex);
   void Draw(HDC dc);
+
+  // The roll's fields in the order of the saved game.
+  void Save(CArchive& ar) const;
+  void Load(CArchive& ar);
+  // Dice count, values, flags, player and playable count as play uses them.
+  bool IsWithinLimits() const;
 
   // Between turns: every die played, the roll pending, markers hidden.
   void SetBetweenTurns();

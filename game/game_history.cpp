@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/record_archive.h"
+
 CGameHistory::CGameHistory() {
   m_turnEnd[0] = 1;
   m_playable[0] = m_playable[1] = 0;
@@ -126,3 +128,93 @@ MoveRecord CGameHistory::GoToLast() {
 }
 
 const BoardGrid& CGameHistory::GetCurrentPosition() const { return m_positions[Clamp(m_nCurrent)]; }
+
+namespace {
+
+void SaveArray(CArchive& ar, const std::uint16_t (&values)[CGameHistory::kEntryRoom]) {
+  BlockWriter block;
+  for (std::uint16_t v : values) block.UInt16(v);
+  block.WriteTo(ar);
+}
+
+void LoadArray(CArchive& ar, std::uint16_t (&values)[CGameHistory::kEntryRoom]) {
+  BlockReader block(ar, sizeof values);
+  for (std::uint16_t& v : values) block.UInt16(v);
+}
+
+}  // namespace
+
+void CGameHistory::Save(CArchive& ar) const {
+  for (std::int32_t v : {m_nCurrent, m_nFileWord1, m_nLastMove, m_nLastPosition, m_nFileWord2}) SaveWord(ar, v);
+  BlockWriter positions;
+  for (const BoardGrid& grid : m_positions) positions.Grid(grid);
+  positions.WriteTo(ar);
+  BlockWriter dice;
+  for (const auto& pair : m_dice) {
+    dice.UInt16(pair[0]);
+    dice.UInt16(pair[1]);
+  }
+  dice.WriteTo(ar);
+  SaveArray(ar, m_turn);
+  BlockWriter moves;
+  for (const MoveRecord& m : m_moves) moves.Record(m);
+  moves.WriteTo(ar);
+  BlockWriter current;
+  current.Record(m_currentMove);
+  current.WriteTo(ar);
+  SaveArray(ar, m_cubeOwner);
+  SaveArray(ar, m_cubeValue);
+  SaveArray(ar, m_isMove);
+  SaveArray(ar, m_turnEnd);
+  SaveArray(ar, m_playable);
+  SaveArray(ar, m_forcedDie);
+  BlockWriter table;
+  for (std::int32_t v : m_diceTable) table.Int32(v);
+  table.WriteTo(ar);
+}
+
+void CGameHistory::Load(CArchive& ar) {
+  for (std::int32_t* v : {&m_nCurrent, &m_nFileWord1, &m_nLastMove, &m_nLastPosition, &m_nFileWord2}) {
+    LoadWord(ar, *v);
+  }
+  BlockReader positions(ar, 56 * kEntryRoom);
+  for (BoardGrid& grid : m_positions) positions.Grid(grid);
+  BlockReader dice(ar, sizeof m_dice);
+  for (auto& pair : m_dice) {
+    dice.UInt16(pair[0]);
+    dice.UInt16(pair[1]);
+  }
+  LoadArray(ar, m_turn);
+  BlockReader moves(ar, 36 * kEntryRoom);
+  for (MoveRecord& m : m_moves) moves.Record(m);
+  BlockReader current(ar, 36);
+  current.Record(m_currentMove);
+  LoadArray(ar, m_cubeOwner);
+  LoadArray(ar, m_cubeValue);
+  LoadArray(ar, m_isMove);
+  LoadArray(ar, m_turnEnd);
+  LoadArray(ar, m_playable);
+  LoadArray(ar, m_forcedDie);
+  BlockReader table(ar, sizeof m_diceTable);
+  for (std::int32_t& v : m_diceTable) table.Int32(v);
+  m_bStopped = false;
+}
+
+bool CGameHistory::IsWithinLimits() const {
+  if (!IsEntry(m_nCurrent) || !IsEntry(m_nLastMove) || !IsEntry(m_nLastPosition)) return false;
+  for (int e = 0; e <= m_nLastPosition; ++e) {
+    if (m_isMove[e]) continue;
+    int checkers[3] = {};
+    for (const auto& row : m_positions[e].cells) {
+      for (const GridCell& cell : row) {
+        if (cell.count > 15) return false;
+        if (cell.count == 0) continue;
+        if (cell.owner != 1 && cell.owner != 2) return false;
+        checkers[cell.owner] += cell.count;
+      }
+    }
+    if (checkers[1] != 15 || checkers[2] != 15) return false;
+    if (e > 0 && (m_dice[e][0] > 6 || m_dice[e][1] > 6 || m_turn[e] > 2)) return false;
+  }
+  return true;
+}

@@ -8,6 +8,8 @@
 #include "game/board_grid.h"
 #include "game/move_record.h"
 
+class CArchive;
+
 class CGameHistory {
  public:
   static constexpr int kEntryRoom = 400;
@@ -35,6 +37,13 @@ class CGameHistory {
   MoveRecord GoToFirst();
   MoveRecord GoToLast();
   const BoardGrid& GetCurrentPosition() const;
+
+  // Every member but the stop flag, in the order of the saved game.
+  void Save(CArchive& ar) const;
+  void Load(CArchive& ar);
+  // Indices inside the arrays; every recorded position holds 15 checkers a
+  // side on cells of at most 15, with faces of a die.
+  bool IsWithinLimits() const;
 
   // The entry index kept inside the arrays.
   static int Clamp(int entry);

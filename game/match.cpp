@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "game/record_archive.h"
 
 
 namespace {
@@ -84,4 +85,49 @@ void CMatch::PlaceCube(int x0, int y0, int boardHeight, int /*trayWidth*/, int t
     case 0: m_ptCube = {x, y0 + p + (boardHeight - 3 * p) / 2 + (p - s) / 2}; break;
     default: break;
   }
+}
+
+void CMatch::Save(CArchive& ar) const {
+  for (std::int32_t v : {m_bMatchInProgress, m_bGameOver, m_nFileWordA, m_nGameMode, m_nFileWordB, m_nWinner,
+                         m_nCubeValue, m_nTarget, m_bDoubled, m_bMatchOver, m_nCubeOwner, m_bCrawfordPlayed,
+                         m_bCrawfordGame}) {
+    SaveWord(ar, v);
+  }
+  for (std::int32_t v : m_nPlayerKind) SaveWord(ar, v);
+  for (std::int32_t v : m_nScore) SaveWord(ar, v);
+  BlockWriter dieTable;
+  for (const auto& row : m_dieFrequency)
+    for (double v : row) dieTable.Double(v);
+  dieTable.WriteTo(ar);
+  BlockWriter rollTable;
+  for (const auto& plane : m_rollFrequency)
+    for (const auto& row : plane)
+      for (double v : row) rollTable.Double(v);
+  rollTable.WriteTo(ar);
+  m_diceRoll.Save(ar);
+}
+
+void CMatch::Load(CArchive& ar) {
+  for (std::int32_t* v : {&m_bMatchInProgress, &m_bGameOver, &m_nFileWordA, &m_nGameMode, &m_nFileWordB,
+                          &m_nWinner, &m_nCubeValue, &m_nTarget, &m_bDoubled, &m_bMatchOver, &m_nCubeOwner,
+                          &m_bCrawfordPlayed, &m_bCrawfordGame}) {
+    LoadWord(ar, *v);
+  }
+  for (std::int32_t& v : m_nPlayerKind) LoadWord(ar, v);
+  for (std::int32_t& v : m_nScore) LoadWord(ar, v);
+  BlockReader dieTable(ar, sizeof m_dieFrequency);
+  for (auto& row : m_dieFrequency)
+    for (double& v : row) dieTable.Double(v);
+  BlockReader rollTable(ar, sizeof m_rollFrequency);
+  for (auto& plane : m_rollFrequency)
+    for (auto& row : plane)
+      for (double& v : row) rollTable.Double(v);
+  m_diceRoll.Load(ar);
+}
+
+bool CMatch::IsWithinLimits() const {
+  const auto isKind = [](int kind) { return kind >= 1 && kind <= 3; };
+  return m_nGameMode >= 1 && m_nGameMode <= 4 && isKind(m_nPlayerKind[1]) && isKind(m_nPlayerKind[2]) &&
+         m_nWinner >= 0 && m_nWinner <= 2 && m_nCubeOwner >= 0 && m_nCubeOwner <= 2 && m_nCubeValue >= 0 &&
+         m_diceRoll.IsWithinLimits();
 }

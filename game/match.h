@@ -29,6 +29,12 @@ class CMatch {
   // Draws the cube, greyed unless the player to move may double now.
   void DrawCube(HDC dc);
 
+  // The match's fields, then the roll's, in the order of the saved game.
+  void Save(CArchive& ar) const;
+  void Load(CArchive& ar);
+  // Mode, kinds, winner, cube owner and the roll as play uses them.
+  bool IsWithinLimits() const;
+
   // The score of a player 1 or 2; 0 for any other number.
   int ScoreOf(int player) const;
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/record_archive.h"
+
 namespace {
 // A logged roll always has room for the longest play of a double.
 constexpr int kStepsPerRoll = 4;
@@ -16,7 +18,7 @@ void CMoveLog::Reset() {
 
 bool CMoveLog::AppendRoll(int a, int b, int playable) {
   if (m_bStopped) return false;
-  if (curRoll < 0 || !IsRoll(curRoll + 1) || curMove < 0 || curMove + kStepsPerRoll > kRecordRoom) {
+  if (curRoll < 0 || !IsRoll(curRoll + 1) || curMove < 0 || curMove + kStepsPerRoll > kLastRecord + 1) {
     m_bStopped = true;
     return false;
   }
@@ -31,7 +33,7 @@ bool CMoveLog::AppendRoll(int a, int b, int playable) {
 
 bool CMoveLog::AppendStep(const MoveRecord& step) {
   if (m_bStopped) return false;
-  if (!IsRecord(curMove) || !IsRoll(curRoll)) {
+  if (curMove < 0 || curMove > kLastRecord || !IsRoll(curRoll)) {
     m_bStopped = true;
     return false;
   }
@@ -112,4 +114,35 @@ void CMoveLog::GoToFirst() {
 void CMoveLog::GoToLast() {
   curRoll = std::clamp<std::int32_t>(lastRoll, 0, kRollRoom - 1);
   curMove = std::clamp<std::int32_t>(lastMove, 0, kRecordRoom);
+}
+
+void CMoveLog::Save(CArchive& ar) const {
+  BlockWriter block;
+  for (std::int32_t v : {lastRoll, lastMove, curRoll, curMove}) block.Int32(v);
+  for (const auto& roll : dice) {
+    block.UInt16(roll[0]);
+    block.UInt16(roll[1]);
+  }
+  for (const MoveRecord& record : moves) block.Record(record);
+  for (std::int16_t n : movesInRoll) block.Int16(n);
+  for (std::uint16_t n : movesDone) block.UInt16(n);
+  block.WriteTo(ar);
+}
+
+void CMoveLog::Load(CArchive& ar) {
+  BlockReader block(ar, 152016);
+  for (std::int32_t* v : {&lastRoll, &lastMove, &curRoll, &curMove}) block.Int32(*v);
+  for (auto& roll : dice) {
+    block.UInt16(roll[0]);
+    block.UInt16(roll[1]);
+  }
+  for (MoveRecord& record : moves) block.Record(record);
+  for (std::int16_t& n : movesInRoll) block.Int16(n);
+  for (std::uint16_t& n : movesDone) block.UInt16(n);
+  m_bStopped = false;
+}
+
+bool CMoveLog::IsWithinLimits() const {
+  return curRoll >= 0 && curRoll <= lastRoll && lastRoll < kRollRoom && curMove >= 0 &&
+         curMove <= lastMove && lastMove < kRecordRoom;
 }

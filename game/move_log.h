@@ -7,10 +7,14 @@
 
 #include "game/move_record.h"
 
+class CArchive;
+
 class CMoveLog {
  public:
   static constexpr int kRollRoom = 1000;    // rolls are numbered 1..999
   static constexpr int kRecordRoom = 4000;  // records 0..3999
+  // The move cursor stays below the room, as saved games require.
+  static constexpr int kLastRecord = kRecordRoom - 2;
 
   // Clears the records and both cursors; the per-roll arrays and the end
   // markers keep their contents until overwritten.
@@ -26,6 +30,12 @@ class CMoveLog {
   void StepForward();
   void GoToFirst();
   void GoToLast();
+
+  // The whole log as one block of the saved game.
+  void Save(CArchive& ar) const;
+  void Load(CArchive& ar);
+  // The cursors and ends stand inside the arrays, the cursors not past the ends.
+  bool IsWithinLimits() const;
 
   // Nothing more goes into the log until the next reset.
   bool IsStopped() const { return m_bStopped; }

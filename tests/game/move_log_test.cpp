@@ -155,13 +155,15 @@ TEST(MoveLog, StopsAtTheLastRecord) {
   log->AppendRoll(3, 5, 2);
   int appended = 0;
   while (log->AppendStep(Step(1, 1))) ++appended;
-  EXPECT_EQ(appended, CMoveLog::kRecordRoom);
-  EXPECT_EQ(log->curMove, CMoveLog::kRecordRoom);
+  // The cursor stays below the room, as saved games require.
+  EXPECT_EQ(appended, CMoveLog::kRecordRoom - 1);
+  EXPECT_EQ(log->curMove, CMoveLog::kRecordRoom - 1);
+  EXPECT_TRUE(log->IsWithinLimits());
   EXPECT_FALSE(log->AppendRoll(3, 5, 2));
   EXPECT_EQ(log->movesInRoll[0], 0);
   EXPECT_EQ(log->movesDone[0], 0);
   log->StepForward();
-  EXPECT_EQ(log->curMove, CMoveLog::kRecordRoom);
+  EXPECT_EQ(log->curMove, CMoveLog::kRecordRoom - 1);
 }
 
 }  // namespace

@@ -1,0 +1,99 @@
+#include "game/record_archive.h"
+
+#include <bit>
+
+void SaveWord(CArchive& ar, std::int32_t value) { ar << static_cast<LONG>(value); }
+
+void LoadWord(CArchive& ar, std::int32_t& value) {
+  LONG v = 0;
+  ar >> v;
+  value = v;
+}
+
+void BlockWriter::Int32(std::int32_t v) {
+  const auto u = static_cast<std::uint32_t>(v);
+  for (int i = 0; i < 4; ++i) m_bytes.push_back(static_cast<std::uint8_t>(u >> (8 * i)));
+}
+
+void BlockWriter::UInt16(std::uint16_t v) {
+  m_bytes.push_back(static_cast<std::uint8_t>(v));
+  m_bytes.push_back(static_cast<std::uint8_t>(v >> 8));
+}
+
+void BlockWriter::Double(double v) {
+  const auto u = std::bit_cast<std::uint64_t>(v);
+  for (int i = 0; i < 8; ++i) m_bytes.push_back(static_cast<std::uint8_t>(u >> (8 * i)));
+}
+
+void BlockWriter::Record(const MoveRecord& m) {
+  for (std::int32_t v : {m.fromCol, m.toCol, m.fromRow, m.toRow, m.die, m.hit, m.inUse, m.playerKind,
+                         m.stepNo}) {
+    Int32(v);
+  }
+}
+
+void BlockWriter::Grid(const BoardGrid& grid) {
+  for (const auto& row : grid.cells) {
+    for (const GridCell& cell : row) {
+      m_bytes.push_back(cell.count);
+      m_bytes.push_back(cell.owner);
+    }
+  }
+}
+
+void BlockWriter::WriteTo(CArchive& ar) const {
+  if (!m_bytes.empty()) ar.Write(m_bytes.data(), static_cast<UINT>(m_bytes.size()));
+}
+
+BlockReader::BlockReader(CArchive& ar, std::size_t size) : m_bytes(size) {
+  const UINT got = size > 0 ? ar.Read(m_bytes.data(), static_cast<UINT>(size)) : 0;
+  m_bytes.resize(got);
+}
+
+bool BlockReader::Take(std::size_t n, std::uint64_t& value) {
+  if (m_at + n > m_bytes.size()) {
+    m_at = m_bytes.size();
+    return false;
+  }
+  value = 0;
+  for (std::size_t i = 0; i < n; ++i) value |= static_cast<std::uint64_t>(m_bytes[m_at + i]) << (8 * i);
+  m_at += n;
+  return true;
+}
+
+void BlockReader::Int32(std::int32_t& v) {
+  std::uint64_t u = 0;
+  if (Take(4, u)) v = static_cast<std::int32_t>(static_cast<std::uint32_t>(u));
+}
+
+void BlockReader::Int16(std::int16_t& v) {
+  std::uint64_t u = 0;
+  if (Take(2, u)) v = static_cast<std::int16_t>(static_cast<std::uint16_t>(u));
+}
+
+void BlockReader::UInt16(std::uint16_t& v) {
+  std::uint64_t u = 0;
+  if (Take(2, u)) v = static_cast<std::uint16_t>(u);
+}
+
+void BlockReader::Double(double& v) {
+  std::uint64_t u = 0;
+  if (Take(8, u)) v = std::bit_cast<double>(u);
+}
+
+void BlockReader::Record(MoveRecord& m) {
+  for (std::int32_t* v : {&m.fromCol, &m.toCol, &m.fromRow, &m.toRow, &m.die, &m.hit, &m.inUse,
+                          &m.playerKind, &m.stepNo}) {
+    Int32(*v);
+  }
+}
+
+void BlockReader::Grid(BoardGrid& grid) {
+  for (auto& row : grid.cells) {
+    for (GridCell& cell : row) {
+      std::uint64_t u = 0;
+      if (Take(1, u)) cell.count = static_cast<std::uint8_t>(u);
+      if (Take(1, u)) cell.owner = static_cast<std::uint8_t>(u);
+    }
+  }
+}

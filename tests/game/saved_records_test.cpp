@@ -1,0 +1,180 @@
+// The match, the roll, the history and the move log as the saved game holds
+// them: their sizes and offsets, a round trip, and files cut short.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+#include "game/game_history.h"
+#include "game/match.h"
+#include "game/move_log.h"
+#include "platform/afx/archive.h"
+#include "tests/common/test_environment.h"
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+class SavedRecords : public ::testing::Test {
+ protected:
+  template <typename Object>
+  Bytes Store(const Object& object) {
+    const std::string path = (dir_ / "body.bin").string();
+    {
+      CFile file;
+      EXPECT_TRUE(file.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite));
+      CArchive ar(&file, CArchive::store);
+      object.Save(ar);
+      ar.Close();
+      file.Close();
+    }
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+  }
+
+  template <typename Object>
+  void LoadFrom(const Bytes& bytes, Object& object) {
+    const std::string path = (dir_ / "in.bin").string();
+    {
+      std::ofstream out(path, std::ios::binary);
+      out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    CFile file;
+    ASSERT_TRUE(file.Open(path.c_str(), CFile::modeRead));
+    CArchive ar(&file, CArchive::load);
+    object.Load(ar);
+  }
+
+  static std::int32_t WordAt(const Bytes& b, std::size_t at) {
+    return static_cast<std::int32_t>(b[at] | b[at + 1] << 8 | b[at + 2] << 16 |
+                                     static_cast<std::uint32_t>(b[at + 3]) << 24);
+  }
+
+  std::filesystem::path dir_ = testenv::FreshDir();
+};
+
+TEST_F(SavedRecords, MatchAndRollKeepTheirOffsets) {
+  CMatch match;
+  match.m_nGameMode = 2;
+  match.NewMatch(5);
+  match.m_nScore[2] = 3;
+  match.m_nPlayerKind[1] = match.m_nPlayerKind[2] = 1;
+  match.m_diceRoll.m_nPlayer = 1;
+  match.NewRoll(6, 6, 3, 6);
+  const Bytes b = Store(match);
+  ASSERT_EQ(b.size(), 972u + 240u);
+  EXPECT_EQ(WordAt(b, 0), 1);                  // match in progress
+  EXPECT_EQ(WordAt(b, 158448 - 158436), 2);    // game mode
+  EXPECT_EQ(WordAt(b, 158464 - 158436), 5);    // target
+  EXPECT_EQ(WordAt(b, 158508 - 158436), 3);    // player 2's score
+  EXPECT_EQ(WordAt(b, 159408 - 158436), 4);    // dice in the roll
+  EXPECT_EQ(WordAt(b, 159420 - 158436), 2);    // the player to move
+  EXPECT_EQ(WordAt(b, 159440 - 158436), 3);    // playable dice
+  EXPECT_EQ(WordAt(b, 159448 - 158436), 6);    // first die's value
+  EXPECT_EQ(WordAt(b, 159448 - 158436 + 28), 1);  // the fourth die is used
+  CMatch loaded;
+  LoadFrom(b, loaded);
+  EXPECT_EQ(Store(loaded), b);
+  EXPECT_TRUE(loaded.IsWithinLimits());
+}
+
+TEST_F(SavedRecords, HistoryAndLogRoundTrip) {
+  auto history = std::make_unique<CGameHistory>();
+  history->SetStartPosition();
+  BoardGrid grid = history->m_positions[0];
+  history->PushPosition(grid, 3, 5, 2, 2, 0);
+  MoveRecord move{11, 8, 1, 1, 3, 0, 1, 1, 1};
+  history->PushMove(move);
+  history->PushPosition(grid, 3, 5, 2, 2, 0);
+  history->m_diceTable[0] = 5;
+  const Bytes h = Store(*history);
+  ASSERT_EQ(h.size(), 44088u);
+  EXPECT_EQ(WordAt(h, 0), 3);                             // current entry
+  EXPECT_EQ(h[183668 - 159648 + 2], 2);                   // m_turn[1]
+  EXPECT_EQ(WordAt(h, 184468 - 159648 + 2 * 36 + 16), 3);  // m_moves[2].die
+  EXPECT_EQ(WordAt(h, 203704 - 159648), 5);               // the dice table
+  auto loadedHistory = std::make_unique<CGameHistory>();
+  LoadFrom(h, *loadedHistory);
+  EXPECT_EQ(Store(*loadedHistory), h);
+  EXPECT_TRUE(loadedHistory->IsWithinLimits());
+
+  auto log = std::make_unique<CMoveLog>();
+  log->Reset();
+  log->AppendRoll(5, 3, 2);
+  log->AppendStep(move);
+  const Bytes l = Store(*log);
+  ASSERT_EQ(l.size(), 152016u);
+  EXPECT_EQ(WordAt(l, 12), 1);            // move cursor
+  EXPECT_EQ(l[16 + 4], 3);                // roll 1's lower die
+  EXPECT_EQ(WordAt(l, 4016 + 16), 3);     // the first record's die
+  EXPECT_EQ(l[148016 + 2], 2);            // roll 1's playable dice
+  auto loadedLog = std::make_unique<CMoveLog>();
+  LoadFrom(l, *loadedLog);
+  EXPECT_EQ(Store(*loadedLog), l);
+  EXPECT_TRUE(loadedLog->IsWithinLimits());
+}
+
+TEST_F(SavedRecords, ABlockCutShortKeepsWhatItDoesNotReach) {
+  auto history = std::make_unique<CGameHistory>();
+  history->SetStartPosition();
+  history->PushPosition(history->m_positions[0], 3, 5, 2, 2, 0);
+  Bytes h = Store(*history);
+  h.resize(20 + 56 + 7);  // the five words, one grid and part of the next
+  auto loaded = std::make_unique<CGameHistory>();
+  loaded->m_positions[1].cells[0][5] = {9, 9};
+  loaded->m_diceTable[7] = 77;
+  LoadFrom(h, *loaded);
+  EXPECT_EQ(loaded->m_nCurrent, 1);
+  EXPECT_EQ(loaded->m_positions[0], history->m_positions[0]);
+  EXPECT_EQ(loaded->m_positions[1].cells[0][5].count, 9);
+  EXPECT_EQ(loaded->m_positions[1].cells[0][3].count, 0);
+  EXPECT_EQ(loaded->m_diceTable[7], 77);
+}
+
+TEST_F(SavedRecords, AWordCutShortThrows) {
+  CMatch match;
+  Bytes b = Store(match);
+  b.resize(10);
+  CMatch loaded;
+  EXPECT_THROW(LoadFrom(b, loaded), CArchiveException);
+}
+
+TEST_F(SavedRecords, LimitsRefuseWhatPlayCannotUse) {
+  auto log = std::make_unique<CMoveLog>();
+  log->Reset();
+  EXPECT_TRUE(log->IsWithinLimits());
+  for (auto bad : {std::pair{1000, 0}, {-1, 0}, {0, 4000}, {0, -2}}) {
+    log->lastRoll = log->curRoll = bad.first;
+    log->lastMove = log->curMove = bad.second;
+    EXPECT_FALSE(log->IsWithinLimits()) << bad.first << " " << bad.second;
+  }
+  CMatch match;
+  match.m_nGameMode = 1;
+  match.m_nPlayerKind[1] = 2;
+  match.m_nPlayerKind[2] = 1;
+  EXPECT_TRUE(match.IsWithinLimits());
+  match.m_nWinner = 3;
+  EXPECT_FALSE(match.IsWithinLimits());
+  match.m_nWinner = 0;
+  match.m_diceRoll.m_nDiceCount = 5;
+  EXPECT_FALSE(match.IsWithinLimits());
+  match.m_diceRoll.m_nDiceCount = 2;
+  match.m_diceRoll.m_dice[1].value = 7;
+  EXPECT_FALSE(match.IsWithinLimits());
+
+  auto history = std::make_unique<CGameHistory>();
+  history->SetStartPosition();
+  EXPECT_TRUE(history->IsWithinLimits());
+  BoardGrid grid = history->m_positions[0];
+  grid.cells[0][0].count = 6;  // a sixteenth checker
+  history->PushPosition(grid, 3, 5, 2, 2, 0);
+  EXPECT_FALSE(history->IsWithinLimits());
+  history->m_positions[1] = history->m_positions[0];
+  EXPECT_TRUE(history->IsWithinLimits());
+  history->m_nLastPosition = 400;
+  EXPECT_FALSE(history->IsWithinLimits());
+}
+
+}  // namespace
