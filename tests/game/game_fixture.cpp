@@ -20,6 +20,8 @@ void CellOf(int player, int point, int& row, int& col) {
 
 GameFixture::GameFixture() : m_game(std::make_unique<CBackGammonGame>()) {
   CBackGammonGame& g = game();
+  // No window: an origin of 0 keeps the board from being drawn.
+  g.m_ptOrigin = {0, 0};
   g.m_match.m_nGameMode = 2;
   g.m_match.m_nPlayerKind[1] = 1;
   g.m_match.m_nPlayerKind[2] = 1;

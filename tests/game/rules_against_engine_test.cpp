@@ -130,6 +130,7 @@ TEST_F(RulesAgainstEngine, EveryAcceptedMoveBeginsALegalTurn) {
 
 TEST_F(RulesAgainstEngine, EveryLegalTurnCanBeEnteredStepByStep) {
   auto f = std::make_unique<GameFixture>();
+  auto scratch = std::make_unique<GameFixture>();
   int entered = 0;
   for (const Trial& t : RandomTrials(300)) {
     LegalTurns legal;
@@ -137,7 +138,7 @@ TEST_F(RulesAgainstEngine, EveryLegalTurnCanBeEnteredStepByStep) {
     const int limit = std::min<int>(legal.turns.size(), 12);
     for (int i = 0; i < limit; ++i) {
       const MoveCandidate& turn = legal.turns[i * legal.turns.size() / limit];
-      const std::vector<MoveStep> order = gametest::EnterableOrder(f->game(), turn);
+      const std::vector<MoveStep> order = gametest::EnterableOrder(f->game(), turn, *scratch);
       EXPECT_FALSE(order.empty()) << Describe(t) << " turn " << i;
       if (!order.empty()) ++entered;
     }

@@ -80,17 +80,17 @@ void CopyPlayState(const CBackGammonGame& from, CBackGammonGame& to) {
   to.m_bFreeGame = from.m_bFreeGame;
 }
 
-std::vector<MoveStep> EnterableOrder(const CBackGammonGame& game, const MoveCandidate& turn) {
+std::vector<MoveStep> EnterableOrder(const CBackGammonGame& game, const MoveCandidate& turn,
+                                     GameFixture& scratch) {
   std::vector<int> order(turn.stepCount);
   for (int i = 0; i < turn.stepCount; ++i) order[i] = i;
   const int player = game.m_match.m_diceRoll.m_nPlayer;
-  auto scratch = std::make_unique<GameFixture>();
   do {
-    CopyPlayState(game, scratch->game());
+    CopyPlayState(game, scratch.game());
     bool all = true;
     for (int i : order) {
       const MoveStep& s = turn.steps[i];
-      if (!scratch->DragPoints(s.from, ToFixturePoint(player, s.to))) {
+      if (!scratch.DragPoints(s.from, ToFixturePoint(player, s.to))) {
         all = false;
         break;
       }
@@ -129,7 +129,7 @@ bool TurnDriver::EnterHumanTurn(const LegalTurns& legal) {
   std::stable_sort(byHits.begin(), byHits.end(),
                    [](const MoveCandidate* a, const MoveCandidate* b) { return HitsOf(*a) > HitsOf(*b); });
   for (const MoveCandidate* turn : byHits) {
-    const std::vector<MoveStep> steps = EnterableOrder(g, *turn);
+    const std::vector<MoveStep> steps = EnterableOrder(g, *turn, *scratch_);
     if (steps.empty()) continue;
     const int player = g.m_match.m_diceRoll.m_nPlayer;
     for (const MoveStep& s : steps) {

@@ -5,6 +5,7 @@
 // played step by step into the move log. It notes what every history entry
 // should bring back.
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -37,7 +38,7 @@ EntryState StateOf(CBackGammonGame& game);
 
 class TurnDriver {
  public:
-  explicit TurnDriver(GameFixture& fixture) : f_(fixture) {}
+  explicit TurnDriver(GameFixture& fixture) : f_(fixture), scratch_(std::make_unique<GameFixture>()) {}
 
   // One turn of the player to come; false once the game is over.
   bool PlayTurn();
@@ -58,6 +59,7 @@ class TurnDriver {
   void CheckCheckers(const char* where);
 
   GameFixture& f_;
+  std::unique_ptr<GameFixture> scratch_;
   int turns_ = 0;
   bool over_ = false;
   std::array<std::optional<EntryState>, CGameHistory::kEntryRoom> expected_{};
@@ -66,7 +68,9 @@ class TurnDriver {
 
 // Every ordering of a turn's steps that the board's rules accept one by one
 // from the game's present state; empty when none does.
-std::vector<MoveStep> EnterableOrder(const CBackGammonGame& game, const MoveCandidate& turn);
+// `scratch` is a game to try the orders on.
+std::vector<MoveStep> EnterableOrder(const CBackGammonGame& game, const MoveCandidate& turn,
+                                     GameFixture& scratch);
 
 // Copies what the rules read (grid, roll, faces, kinds) into another game.
 void CopyPlayState(const CBackGammonGame& from, CBackGammonGame& to);
