@@ -246,7 +246,9 @@ BOOL CBackGammonGame::IsLegalHumanMove() {
           m_move[1].fromCol = m0.fromCol + firstDie;
           // The checker may not jump over an opposing checker on its way.
           if (HoldsOpponent(m0.fromRow, m_move[1].fromCol)) continue;
-          if (BearOffDie(1) == 0) continue;
+          // The second step bears off with the other die, not with the one
+          // the first step has spent.
+          if (!CanBearOff(PlayerToMove(), m_move[1].fromCol, s - firstDie)) continue;
           if (!IsStepLegalFrom(m0.fromRow, m0.fromCol, firstDie)) continue;
           m0.die = s;
           m_move[1] = m0;

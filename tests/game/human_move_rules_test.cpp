@@ -70,6 +70,10 @@ const RuleCase kRules[] = {
      {{21, 24}}, {19, 26}, false, 1},
     {"two dice bear-off over a held point", {{19, 1, 1}, {24, 1, 2}, {22, 2, 2}, {23, 2, 2}, {6, 2, 11}},
      1, 4, 3, {}, {19, 26}, false, 0},
+    {"two dice bear-off bears off with the other die", {{1, 2, 3}, {2, 2, 2}, {4, 2, 1}, {6, 2, 3}, {20, 1, 15}},
+     2, 3, 2, {}, {4, -1}, false, 0},
+    {"two dice bear-off with a checker farther than the second step",
+     {{19, 1, 1}, {20, 1, 1}, {24, 1, 13}, {6, 2, 15}}, 1, 4, 3, {}, {19, 26}, false, 0},
     {"larger die while both dice can be played", {{22, 1, 1}, {6, 2, 15}}, 1, 5, 2, {}, {22, 26}, false, 0},
     {"player two bears off", {{1, 2, 2}, {3, 2, 13}, {19, 1, 15}}, 2, 3, 1, {}, {3, -1}, true, 1},
 };

@@ -146,4 +146,38 @@ TEST_F(RulesAgainstEngine, EveryLegalTurnCanBeEnteredStepByStep) {
   EXPECT_GT(entered, 500);
 }
 
+// A human who drags checkers at random, one accepted move after another, is
+// never left with dice that no move can use before the turn is complete, and
+// plays as many dice as the engine says the roll allows.
+TEST_F(RulesAgainstEngine, RandomDragsAlwaysCompleteTheTurn) {
+  auto f = std::make_unique<GameFixture>();
+  auto scratch = std::make_unique<GameFixture>();
+  int turns = 0;
+  for (const Trial& t : RandomTrials(200)) {
+    LegalTurns legal;
+    SetUpTrial(*f, t, legal);
+    CDiceRoll& roll = f->game().m_match.m_diceRoll;
+    for (int guard = 0; guard < 8 && !roll.IsAllUsed(); ++guard) {
+      std::vector<std::pair<int, int>> accepted;
+      for (int from = 0; from <= 25; ++from) {
+        if (from == (t.player == 1 ? 25 : 0)) continue;
+        for (int to = -1; to <= 26; ++to) {
+          if (to == 0 || to == 25 || to == (t.player == 1 ? -1 : 26)) continue;
+          gametest::CopyPlayState(f->game(), scratch->game());
+          if (scratch->DragPoints(from, to)) accepted.emplace_back(from, to);
+        }
+      }
+      if (accepted.empty()) break;
+      const auto [from, to] = accepted[crt::rand() % accepted.size()];
+      ASSERT_TRUE(f->DragPoints(from, to));
+    }
+    EXPECT_TRUE(roll.IsAllUsed()) << Describe(t) << ": stuck with " << roll.m_nUsed << " of "
+                                  << roll.m_nPlayable << " dice played";
+    EXPECT_EQ(f->CheckersOf(1), 15);
+    EXPECT_EQ(f->CheckersOf(2), 15);
+    ++turns;
+  }
+  EXPECT_EQ(turns, 200);
+}
+
 }  // namespace
