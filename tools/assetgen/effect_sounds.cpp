@@ -71,12 +71,13 @@ void FadeEnds(std::vector<float>& s, double fadeOut) {
 }  // namespace
 
 Sound MakeDiceSound(int variant) {
-  // A die bouncing on the board: knocks closer and softer as it settles, each
-  // with the bright ring of a small hard cube and a little of the board below.
+  // A die bouncing on the board: knocks closer and softer as it settles. Each
+  // hits on another face or edge, so its small hard body rings at other
+  // pitches each time; the first lands hardest and sounds the board below.
   Rng rng(variant == 1 ? 0xD1CE01 : 0xD1CE02);
   const double length = variant == 1 ? 0.19 : 0.17;
   std::vector<float> s(std::size_t(length * kRate), 0.0f);
-  const double pitch = variant == 1 ? 1.0 : 1.13;
+  const double pitch = variant == 1 ? 1.0 : 1.12;
   const double gaps1[] = {0.0, 0.052, 0.038, 0.027, 0.019, 0.013};
   const double gaps2[] = {0.0, 0.044, 0.034, 0.024, 0.016};
   const double* gaps = variant == 1 ? gaps1 : gaps2;
@@ -84,15 +85,21 @@ Sound MakeDiceSound(int variant) {
   double t = 0.002, amp = 1.0;
   for (int i = 0; i < knocks; ++i) {
     t += gaps[i] * rng.Range(0.9, 1.1);
+    const double hit = pitch * rng.Range(0.86, 1.16);
     std::vector<Mode> modes = {
-        {2300 * pitch * rng.Range(0.97, 1.03), 0.006, 0.35},
-        {3650 * pitch * rng.Range(0.97, 1.03), 0.005, 0.3},
-        {5200 * pitch * rng.Range(0.97, 1.03), 0.004, 0.22},
-        {6900 * pitch * rng.Range(0.97, 1.03), 0.003, 0.15},
+        {2300 * hit, 0.006, 0.35 * rng.Range(0.5, 1.0)},
+        {3650 * hit * rng.Range(0.97, 1.03), 0.005, 0.3 * rng.Range(0.5, 1.0)},
+        {5200 * hit * rng.Range(0.97, 1.03), 0.004, 0.22 * rng.Range(0.5, 1.0)},
+        {6900 * hit * rng.Range(0.97, 1.03), 0.003, 0.15 * rng.Range(0.5, 1.0)},
     };
     if (i == 0) modes.push_back({190 * pitch, 0.012, 0.5});
     else if (i < 3) modes.push_back({260 * pitch, 0.006, 0.2});
-    Knock(s, t, amp, modes, 3200 * pitch, 0.0009, rng);
+    Knock(s, t, amp, modes, 3200 * hit, rng.Range(0.0006, 0.0011), rng);
+    // Now and then a corner taps down just after a face.
+    if (i > 0 && i < knocks - 1 && rng.Unit() < 0.6) {
+      const std::vector<Mode> tick = {{4400 * hit, 0.002, 0.2}, {7600 * hit, 0.0015, 0.12}};
+      Knock(s, t + rng.Range(0.004, 0.009), amp * 0.35, tick, 5200 * hit, 0.0005, rng);
+    }
     amp *= rng.Range(0.58, 0.74);
   }
   FadeEnds(s, 0.02);

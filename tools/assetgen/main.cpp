@@ -51,8 +51,8 @@ int main(int argc, char** argv) {
     manifest.push_back(line + name);
   };
 
-  // The sounds are synthesised on their own threads while the pictures are drawn;
-  // each result depends only on its own seed, so the bytes do not change.
+  // Every picture and sound is made on a thread of its own; each depends only on
+  // its own seeds, so the bytes do not change from run to run.
   std::vector<std::future<std::pair<std::string, assetgen::Sound>>> pending;
   if (sounds) {
     auto launch = [&](std::function<std::pair<std::string, assetgen::Sound>()> make) {
@@ -92,8 +92,12 @@ int main(int argc, char** argv) {
       {"128", assetgen::MakeToolbar},
       {"311", assetgen::MakeSplash},
   };
-  for (const auto& [name, make] : bitmaps)
-    record("bitmaps/" + name + ".bmp", assets::EncodeBmp(make()), out / "bitmaps" / (name + ".bmp"));
+  std::vector<std::future<assets::IndexedImage>> drawn;
+  for (const auto& entry : bitmaps) drawn.push_back(std::async(std::launch::async, entry.second));
+  for (std::size_t i = 0; i < bitmaps.size(); ++i) {
+    const std::string& name = bitmaps[i].first;
+    record("bitmaps/" + name + ".bmp", assets::EncodeBmp(drawn[i].get()), out / "bitmaps" / (name + ".bmp"));
+  }
 
   {
     const fs::path icon = out / "icons" / "128.png";

@@ -21,6 +21,7 @@ struct TrackPlan {
   std::vector<int> verse;   // chord roots as scale degrees (0-based), one per bar
   std::vector<int> bridge;
   std::uint64_t seed;
+  int leadShift = 0;  // semitones, for a lead that should sit lower
 };
 
 const int kMajor[7] = {0, 2, 4, 5, 7, 9, 11};
@@ -149,7 +150,7 @@ Sound Render(const TrackPlan& p) {
   copyAt(finalVerse, verseBeats * 2 + 8.0 * p.bridge.size());
   for (const Note& n : tune) {
     const double vel = 0.75 * rng.Range(0.9, 1.05);
-    lead(n.beat * beat + rng.Range(0, 0.01), n.length * beat * 0.92, Degree(p, n.degree), vel);
+    lead(n.beat * beat + rng.Range(0, 0.01), n.length * beat * 0.92, Degree(p, n.degree) + p.leadShift, vel);
   }
 
   Reverb(buf, 0.32, 0.84);
@@ -180,7 +181,7 @@ MusicTrack MakeMusicTrack(int index) {
   static const TrackPlan plans[kMusicTrackCount] = {
       {"Evening Harbour", 62, 0, 72, Lead::Piano, {0, 5, 3, 4}, {1, 4, 0, 3}, 0xB601},
       {"Walnut Grove", 67, 0, 80, Lead::Pluck, {0, 3, 5, 4}, {3, 0, 1, 4}, 0xB602},
-      {"Amber Lanterns", 69, 5, 66, Lead::Flute, {0, 5, 2, 6}, {3, 0, 5, 4}, 0xB603},
+      {"Amber Lanterns", 69, 5, 66, Lead::Flute, {0, 5, 2, 6}, {3, 0, 5, 4}, 0xB603, -12},
   };
   const TrackPlan& p = plans[index];
   char prefix[16];

@@ -52,7 +52,8 @@ std::uint8_t PaletteMatcher::Nearest(assets::Rgb c) {
 }
 
 PaletteMatcher& BoardMatcher() {
-  static PaletteMatcher matcher = [] {
+  // One per thread: the pictures are drawn in parallel and the cache is written.
+  thread_local PaletteMatcher matcher = [] {
     const auto& t = assets::BoardColourTable();
     std::vector<int> allowed;
     for (int i = assets::kFirstArtIndex; i <= assets::kLastArtIndex; ++i) allowed.push_back(i);

@@ -25,8 +25,8 @@ class PaletteMatcher {
   bool zeroAllowed_ = false;
 };
 
-// The matcher for the board table: art entries 10..245 only, so index 0 never
-// appears inside a shape.
+// The matcher for the board table (this thread's): art entries 10..245 only,
+// so index 0 never appears inside a shape.
 PaletteMatcher& BoardMatcher();
 
 assets::IndexedImage NewBoardImage(int w, int h);

@@ -50,7 +50,7 @@ assets::IndexedImage MakeCube() {
     QImage face = body;
     const QString text = QString::fromLatin1(labels[i]);
     const bool two = text.size() == 2;
-    const QPainterPath ink = TextOutline(text, two ? 27 : 36, 0.17, 34, 34.5, two ? 0.24 : 0.14);
+    const QPainterPath ink = TextOutline(text, two ? 27 : 36, two ? 0.2 : 0.19, 34, 34.5, two ? 0.26 : 0.14);
     InkInside(face, ink, QColor(34, 26, 22));
     PutSpriteImage(out, face, 0, 68 * i);
   }
@@ -59,11 +59,11 @@ assets::IndexedImage MakeCube() {
   QImage hatch = Transparent(68, 68);
   {
     QPainterPath lines;
-    for (int k = -68; k < 136; k += 9) {
+    for (int k = -68; k < 136; k += 10) {
       QPainterPath band;
       band.moveTo(k, 0);
-      band.lineTo(k + 3.2, 0);
-      band.lineTo(k + 3.2 - 68, 68);
+      band.lineTo(k + 2.6, 0);
+      band.lineTo(k + 2.6 - 68, 68);
       band.lineTo(k - 68, 68);
       band.closeSubpath();
       lines.addPath(band);
@@ -73,7 +73,7 @@ assets::IndexedImage MakeCube() {
     QPainter p(&hatch);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(112, 112, 116));
+    p.setBrush(QColor(150, 150, 154));
     p.drawPath(lines.intersected(shape));
   }
   PutSprite(out, hatch, 0, 68 * 8, 0, 68 * 9);

@@ -73,7 +73,7 @@ assets::IndexedImage MakeSplash() {
   QPainter p(&im);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
-  const QRectF place(102, 132, 436, 365.1);
+  const QRectF place(117, 132, 406, 340);
   QRectF shadow = place.translated(7, 8);
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0, 0, 0, 120));

@@ -107,7 +107,7 @@ void AddPluck(StereoBuffer& out, double start, double length, double note, doubl
   double rel = 1.0;
   std::vector<double> y(n, 0.0);
   Rng rng(seed);
-  double soft = 0;
+  double soft = 0, softer = 0;
   auto read = [&](double k) {
     if (k < 0) return 0.0;
     const std::size_t i = std::size_t(k);
@@ -118,8 +118,10 @@ void AddPluck(StereoBuffer& out, double start, double length, double note, doubl
   for (std::size_t i = 0; i < n; ++i) {
     double x = 0;
     if (i < burst) {
-      soft = soft * 0.5 + rng.Range(-1, 1) * 0.5;  // a softened burst: less harsh than white noise
-      x = soft;
+      // A dark burst, as from a finger rather than a pick: two gentle low-passes.
+      soft = soft * 0.72 + rng.Range(-1, 1) * 0.28;
+      softer = softer * 0.72 + soft * 0.28;
+      x = softer * 2.6;
     }
     const double k = double(i) - loop;
     y[i] = x + damping * 0.5 * (read(k) + read(k - 1));

@@ -100,6 +100,20 @@ int main(int argc, char** argv) {
     detail(sprites, sprites.rect(), 3, "sprites");
   }
 
+  {
+    const QImage splash = ToQImage(b["311"]);
+    detail(splash, splash.rect(), 1, "splash");
+    const QImage icon(QString::fromStdString((fs::path(argv[1]) / "icons" / "128.png").string()));
+    if (!icon.isNull()) {
+      QImage onGrey(icon.size(), QImage::Format_RGB32);
+      onGrey.fill(QColor(200, 200, 204));
+      QPainter q(&onGrey);
+      q.drawImage(0, 0, icon);
+      q.end();
+      detail(onGrey, onGrey.rect(), 4, "icon");
+    }
+  }
+
   const fs::path path = out / "sheet.png";
   if (!sheet.save(QString::fromStdString(path.string()))) return 1;
   std::printf("%s\n", path.string().c_str());
