@@ -105,7 +105,7 @@ class RulesAgainstEngine : public ::testing::Test {
   }
 };
 
-TEST_F(RulesAgainstEngine, EveryAcceptedMoveBeginsALegalTurn) {
+TEST_F(RulesAgainstEngine, EveryAcceptedMoveIsPartOfALegalTurn) {
   auto f = std::make_unique<GameFixture>();
   auto scratch = std::make_unique<GameFixture>();
   int accepted = 0;
@@ -178,6 +178,42 @@ TEST_F(RulesAgainstEngine, RandomDragsAlwaysCompleteTheTurn) {
     ++turns;
   }
   EXPECT_EQ(turns, 200);
+}
+
+// The cells listed for the legal-move badges of a picked-up checker are cells
+// where putting it down stands.
+TEST_F(RulesAgainstEngine, BadgeCellsAcceptTheCheckerDroppedThere) {
+  auto f = std::make_unique<GameFixture>();
+  auto scratch = std::make_unique<GameFixture>();
+  int badges = 0;
+  for (const Trial& t : RandomTrials(200)) {
+    LegalTurns legal;
+    SetUpTrial(*f, t, legal);
+    const CBackGammonGame& g = f->game();
+    const int barRow = t.player == 1 ? 0 : 1;
+    const bool onBar = g.m_board.cells[barRow][kBarColumn].count > 0;
+    for (int row = 0; row < kGridRows; ++row) {
+      for (int col = 0; col <= kBarColumn; ++col) {
+        const GridCell& cell = g.m_board.cells[row][col];
+        if (cell.count == 0 || cell.owner != t.player || onBar != (col == kBarColumn)) continue;
+        gametest::CopyPlayState(g, scratch->game());
+        CBackGammonGame& s = scratch->game();
+        s.m_move[0] = MoveRecord{col, 0, row, 0, 0, 0, 0, 1, 0};
+        s.m_sprite.m_nOwner = t.player;
+        s.m_board.cells[row][col].count -= 1;
+        MoveRecord out[9] = {};
+        s.ComputeReachableCells(out);
+        for (int i = 0; i < 9 && out[i].inUse; ++i) {
+          gametest::CopyPlayState(g, s);
+          ++badges;
+          EXPECT_TRUE(scratch->Drag(row, col, out[i].toRow, out[i].toCol))
+              << Describe(t) << " badge from row " << row << " column " << col << " to row "
+              << out[i].toRow << " column " << out[i].toCol;
+        }
+      }
+    }
+  }
+  EXPECT_GT(badges, 500);
 }
 
 }  // namespace
