@@ -1,3 +1,5 @@
+#include <QPainter>
+#include <QPainterPath>
 #include <cmath>
 
 #include "tools/assetgen/art.h"
@@ -54,7 +56,27 @@ QImage DrawDieFace(bool white, int value) {
   DiePose pose = StillPose();
   pose.frontValue = value == 0 ? 1 : value;
   pose.pips = value != 0;
-  return RenderDie(kDie, LookOf(white), pose);
+  QImage face = RenderDie(kDie, LookOf(white), pose);
+  if (value == 0) {
+    // Between turns the die shows no number, only a small inlaid star.
+    QPainterPath star;
+    for (int i = 0; i < 8; ++i) {
+      const double a = -M_PI / 2 + i * M_PI / 4, r = i % 2 ? 5.0 : 15.0;
+      const QPointF q(kDie / 2.0 + r * std::cos(a), kDie / 2.0 + r * std::sin(a));
+      i == 0 ? star.moveTo(q) : star.lineTo(q);
+    }
+    star.closeSubpath();
+    QLinearGradient gold(QPointF(36, 36), QPointF(66, 66));
+    gold.setColorAt(0, QColor(240, 204, 120));
+    gold.setColorAt(1, QColor(150, 104, 34));
+    QPainter p(&face);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+    p.setPen(QPen(white ? QColor(120, 84, 30) : QColor(70, 48, 14), 1.2));
+    p.setBrush(gold);
+    p.drawPath(star);
+  }
+  return face;
 }
 
 assets::IndexedImage MakeDiceFaces(bool white) {
