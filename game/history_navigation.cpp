@@ -69,10 +69,9 @@ void CBackGammonGame::RestoreDiceTable(int e) {
     roll.m_dice[i] = {h.m_diceTable[2 * i], h.m_diceTable[2 * i + 1]};
   }
   // The table of the roll in progress: its count of dice and of playable
-  // dice go with it, and the dice marked unplayable at the roll are not
+  // dice go with it (the playable count of the turn's first position, taken
+  // at the roll itself), and the dice marked unplayable at the roll are not
   // counted as played.
-  // The playable count is that of the turn's first position, taken at the
-  // roll itself.
   int first = e;
   while (first >= 3 && h.m_isMove[first - 1]) first -= 2;
   roll.m_nDiceCount = h.m_dice[e][0] == h.m_dice[e][1] ? 4 : 2;
