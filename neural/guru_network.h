@@ -28,9 +28,10 @@ void GuruNetForward(GuruInputs& inputs, const GuruHiddenWeights& hiddenWeights,
 struct GuruNetwork {
   GuruHiddenWeights hiddenWeights{};
   GuruOutputWeights outputWeights{};
-  // hiddenByInput[i][h] = hiddenWeights[h][i]; outputByUnit[j][o] = outputWeights[o][j].
-  alignas(64) std::array<std::array<float, kGuruHiddenUnits>, kGuruInputCount> hiddenByInput{};
-  alignas(64) std::array<std::array<float, kGuruOutputCount>, kGuruHiddenUnits + 1> outputByUnit{};
+  // hiddenByInput[i][h] = hiddenWeights[h][i] and outputByUnit[j][o] =
+  // outputWeights[o][j], widened to double (exactly) once.
+  alignas(64) std::array<std::array<double, kGuruHiddenUnits>, kGuruInputCount> hiddenByInput{};
+  alignas(64) std::array<std::array<double, kGuruOutputCount>, kGuruHiddenUnits + 1> outputByUnit{};
 };
 
 void GuruPrepareNetwork(GuruNetwork& net);
