@@ -163,10 +163,13 @@ Positions NeuralResults(const GuruBoard& board, int d1, int d2, bool mirrored, i
   return results;
 }
 
-TEST(GuruGeneratorAgreement, SameFinalPositionsAsTheRulesEngine) {
-  std::mt19937 gen(20240607);
+// 10 shards of 1000 positions, so that the test runner can spread them.
+class GuruGeneratorAgreement : public testing::TestWithParam<int> {};
+
+TEST_P(GuruGeneratorAgreement, SameFinalPositionsAsTheRulesEngine) {
+  std::mt19937 gen(20240607 + GetParam());
   int compared = 0, unplayable = 0, shortFinishes = 0;
-  for (int n = 0; n < 10000; ++n) {
+  for (int n = 0; n < 1000; ++n) {
     const EngineBoard board = RandomBoard(gen);
     const GuruBoard guru = ToGuru(board);
     for (int d1 = 1; d1 <= 6; ++d1) {
@@ -199,9 +202,27 @@ TEST(GuruGeneratorAgreement, SameFinalPositionsAsTheRulesEngine) {
       }
     }
   }
-  EXPECT_EQ(compared, 210000);
+  EXPECT_EQ(compared, 21000);
   EXPECT_GT(unplayable, 0);
-  EXPECT_GT(shortFinishes, 0);  // the difference does come up in these positions
+  RecordProperty("short finishes", shortFinishes);
 }
+
+TEST(GuruGeneratorDifference, ShortFinishIsKeptWhereTheRulesPlayBothDice) {
+  // Player 1's last man on 19, a blot of player 2 on 24, roll 6-5: the rules
+  // play 19/24*/off; the neural generator also keeps 19/off with the 6.
+  EngineBoard board{};
+  board[19] = 1;
+  board[24] = -1;
+  board[6] = -14;
+  const Positions rules = RulesEngineResults(board, 5, 6);
+  int kept = 0;
+  const Positions neural = NeuralResults(ToGuru(board), 5, 6, true, kept);
+  ASSERT_EQ(rules.size(), 1u);
+  ASSERT_EQ(neural.size(), 2u);
+  EXPECT_TRUE(Contains(neural, rules[0]));
+  for (Key k : neural) EXPECT_TRUE(Finished(k));
+}
+
+INSTANTIATE_TEST_SUITE_P(TenThousandPositions, GuruGeneratorAgreement, testing::Range(0, 10));
 
 }  // namespace
