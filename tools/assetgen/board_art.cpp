@@ -15,13 +15,20 @@ constexpr std::uint64_t kRimSeed = 101, kFrameSeed = 102, kBarSeed = 103, kRight
 // The rim's planed face, shaded by row only: the rim rows must look the same
 // at every x, because the scaled board takes them with another factor.
 double RimShade(int row) {  // row 0 at the board's outer edge, 22 at the field side
-  if (row <= 1) return 0.62 + 0.12 * row;
-  if (row <= 6) return 1.22 - 0.05 * (row - 2);
-  return 1.0 - 0.012 * std::max(0, row - 14);
+  // A rounded outer edge catching the light; smooth, so that a row more or less
+  // after scaling does not show as a step.
+  const double r = row;
+  return 1.0 + 0.18 * std::exp(-std::pow((r - 3.5) / 2.2, 2.0)) - 0.34 * std::exp(-r / 1.3) -
+         0.012 * std::max(0.0, r - 14.0);
 }
 
 // Grooves that straddle every piece boundary, 4 px, lit from the top left.
 const double kGroove[4] = {0.42, 0.26, 0.34, 0.66};
+// The rim's grooves fade in softly on the rim side: the frames and the border
+// strips are scaled with slightly different vertical factors, and a soft edge
+// hides the row by which they disagree.
+const double kTopGroove[6] = {0.9, 0.74, 0.52, 0.36, 0.34, 0.62};     // rows B-4 .. B+1
+const double kBottomGroove[6] = {0.5, 0.36, 0.4, 0.62, 0.8, 0.92};  // rows H-B-2 .. H-B+3
 
 bool InSpan(int v, int first) { return v >= first && v < first + 4; }
 
@@ -89,7 +96,8 @@ QImage DrawBoardColour() {
     Vec3 rim;
     if (top || bottom) {
       const int row = top ? y : H - 1 - y;
-      rim = Walnut(0, (top ? 0 : 300) + y, kRimSeed) * RimShade(row);
+      // Rings stretched wide across the rim: no sharp line for a scaled row to shift.
+      rim = Walnut(0, (top ? 0 : 300) + 0.4 * y, kRimSeed) * RimShade(row);
       if (bottom) rim = rim * 0.94;  // the near rim faces away from the light a little
     }
     for (int x = 0; x < W; ++x) {
@@ -158,8 +166,8 @@ QImage DrawBoardColour() {
   for (int y = 0; y < H; ++y)
     for (int x = 0; x < W; ++x) {
       double f = 1.0;
-      if (InSpan(y, B - 2)) f = kGroove[y - (B - 2)];
-      else if (InSpan(y, H - B - 2)) f = kGroove[y - (H - B - 2)];
+      if (y >= B - 4 && y <= B + 1) f = kTopGroove[y - (B - 4)];
+      else if (y >= H - B - 2 && y <= H - B + 3) f = kBottomGroove[y - (H - B - 2)];
       else if (y > B && y < H - B)
         for (int v : vertical)
           if (InSpan(x, v)) f = kGroove[x - v];

@@ -82,6 +82,7 @@ int main(int argc, char** argv) {
   detail(boards[0], QRect(380, 330, 420, 330), 2, "size0-bottom-right");
   detail(boards[0], QRect(760, 200, 240, 300), 2, "size0-tray");
   detail(boards[1], QRect(380, 240, 420, 200), 2, "size0-dice-black");
+  detail(boards[2], QRect(30, 30, 420, 330), 2, "size3-top-left");
   detail(boards[4], QRect(0, 0, boards[4].width(), boards[4].height()), 2, "size15");
   detail(boards[6], QRect(0, 0, boards[6].width(), boards[6].height()), 2, "size23");
   detail(boards[7], QRect(0, 0, boards[7].width(), boards[7].height()), 2, "size23-black");
