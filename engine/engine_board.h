@@ -72,9 +72,10 @@ struct MoveCandidate {
 // checkers. A double writes at most C(18,4) + C(17,3) + C(16,2) + 15 = 3875:
 // its turns are non-decreasing tuples of places in a list that never holds
 // more than 15 entries. A non-double writes at most 2 * (120 + 15) per die
-// order, 540 for both. (The most a search over positions found is 2226, for
-// 1-1 with fifteen single checkers.) Writes beyond the capacity, possible
-// only on a malformed board, are dropped.
+// order, 540 for both. (The most found by searching positions is 2226, for
+// 1-1 with fifteen single checkers in pairs, and 448 for a non-double in
+// both orders.) Writes beyond the capacity, possible only on a malformed
+// board, are dropped.
 inline constexpr int kMoveListCapacity = 3875;
 
 struct MoveList {
