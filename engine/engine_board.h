@@ -37,11 +37,9 @@ inline constexpr std::uint8_t kPointListEnd = 0xFF;
 
 // A side's occupied places in its order of travel (player 1 ascending,
 // player 2 descending), then kPointListEnd. A side can hold all 26 places
-// only on a malformed board; there is still room for the terminator. The
-// bytes behind it are slack, so that inserting and removing move one fixed
-// block instead of a loop.
+// only on a malformed board; there is still room for the terminator.
 struct PointList {
-  std::uint8_t entries[64];
+  std::uint8_t entries[27];
   std::uint8_t count;
 };
 
