@@ -141,4 +141,8 @@ BOOL CWnd::DestroyWindow() {
   return done;
 }
 
+BOOL CWnd::IsIconic() const { return ::IsIconic(m_hWnd); }
+BOOL CWnd::GetWindowPlacement(WINDOWPLACEMENT* placement) const { return ::GetWindowPlacement(m_hWnd, placement); }
+BOOL CWnd::SetWindowPlacement(const WINDOWPLACEMENT* placement) { return ::SetWindowPlacement(m_hWnd, placement); }
+
 CWnd* CWnd::GetDlgItem(int) const { return nullptr; }

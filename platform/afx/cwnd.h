@@ -15,6 +15,7 @@
 #include "platform/core/win_messages.h"
 #include "platform/core/win_types.h"
 #include "platform/core/win_user_constants.h"
+#include "platform/wnd/screen.h"
 #include "platform/wnd/window_timers.h"
 
 inline constexpr UINT BN_CLICKED = 0;
@@ -70,6 +71,9 @@ class CWnd : public CObject {
   void GetWindowText(CString& text) const;
   CWnd* SetFocus();
   BOOL DestroyWindow();
+  BOOL IsIconic() const;
+  BOOL GetWindowPlacement(WINDOWPLACEMENT* placement) const;
+  BOOL SetWindowPlacement(const WINDOWPLACEMENT* placement);
   // A control of a dialog by its id; null when there is none.
   virtual CWnd* GetDlgItem(int nID) const;
 

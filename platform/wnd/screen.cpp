@@ -168,3 +168,46 @@ BOOL SetForegroundWindow(HWND hwnd) {
   w->window()->activateWindow();
   return TRUE;
 }
+
+BOOL IsIconic(HWND hwnd) {
+  const QWidget* w = wnd::WidgetOf(hwnd);
+  return w != nullptr && w->isMinimized() ? TRUE : FALSE;
+}
+
+BOOL IsZoomed(HWND hwnd) {
+  const QWidget* w = wnd::WidgetOf(hwnd);
+  return w != nullptr && w->isMaximized() ? TRUE : FALSE;
+}
+
+BOOL GetWindowPlacement(HWND hwnd, WINDOWPLACEMENT* placement) {
+  const QWidget* w = wnd::WidgetOf(hwnd);
+  if (w == nullptr || placement == nullptr) return FALSE;
+  *placement = WINDOWPLACEMENT{};
+  placement->length = sizeof(WINDOWPLACEMENT);
+  placement->showCmd = w->isMinimized() ? SW_SHOWMINIMIZED : (w->isMaximized() ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+  // The restored rectangle, with the frame around it where it is known.
+  const QRect client = w->isWindow() ? w->normalGeometry() : w->geometry();
+  const QRect normal = client.isValid() ? client : w->geometry();
+  const QRect frame = w->frameGeometry();
+  const QRect inner = w->geometry();
+  const int left = inner.left() - frame.left();
+  const int top = inner.top() - frame.top();
+  const int right = frame.right() - inner.right();
+  const int bottom = frame.bottom() - inner.bottom();
+  placement->rcNormalPosition = RECT{normal.left() - left, normal.top() - top, normal.right() + 1 + right,
+                                     normal.bottom() + 1 + bottom};
+  return TRUE;
+}
+
+BOOL SetWindowPlacement(HWND hwnd, const WINDOWPLACEMENT* placement) {
+  QWidget* w = wnd::WidgetOf(hwnd);
+  if (w == nullptr || placement == nullptr) return FALSE;
+  const RECT& r = placement->rcNormalPosition;
+  if (w->isMinimized() || w->isMaximized()) w->showNormal();
+  // Shown first, so that the frame is known when the outer size is set.
+  const int show = static_cast<int>(placement->showCmd);
+  if (show != SW_HIDE) ShowWindow(hwnd, show == SW_SHOWMAXIMIZED || show == SW_SHOWMINIMIZED ? SW_SHOWNORMAL : show);
+  SetWindowPos(hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER);
+  if (show == SW_SHOWMAXIMIZED || show == SW_SHOWMINIMIZED) ShowWindow(hwnd, show);
+  return TRUE;
+}

@@ -17,6 +17,16 @@ inline constexpr UINT SWP_SHOWWINDOW = 0x0040;
 inline constexpr UINT SWP_HIDEWINDOW = 0x0080;
 inline constexpr UINT SWP_NOSENDCHANGING = 0x0400;
 
+struct WINDOWPLACEMENT {
+  UINT length;
+  UINT flags;
+  UINT showCmd;
+  POINT ptMinPosition;
+  POINT ptMaxPosition;
+  RECT rcNormalPosition;  // the outer rectangle of the restored window, in screen coordinates
+};
+using LPWINDOWPLACEMENT = WINDOWPLACEMENT*;
+
 // The primary screen's full size in pixels for SM_CXSCREEN / SM_CYSCREEN; 0 otherwise.
 int GetSystemMetrics(int index);
 
@@ -39,4 +49,11 @@ BOOL IsWindowEnabled(HWND hwnd);
 BOOL SetWindowText(HWND hwnd, LPCSTR text);
 inline BOOL SetWindowTextA(HWND hwnd, LPCSTR text) { return SetWindowText(hwnd, text); }
 HWND SetFocus(HWND hwnd);
+BOOL IsIconic(HWND hwnd);
+BOOL IsZoomed(HWND hwnd);
+// The show state (SW_SHOWNORMAL, SW_SHOWMINIMIZED, SW_SHOWMAXIMIZED) and the
+// restored outer rectangle. Setting places the window there and shows it with
+// the show command; the minimized and maximized positions are not used.
+BOOL GetWindowPlacement(HWND hwnd, WINDOWPLACEMENT* placement);
+BOOL SetWindowPlacement(HWND hwnd, const WINDOWPLACEMENT* placement);
 BOOL SetForegroundWindow(HWND hwnd);

@@ -122,4 +122,26 @@ TEST_F(WndWindow, GeometryCallsOnHandles) {
   EXPECT_EQ(GetSystemMetrics(99), 0);
 }
 
+TEST_F(WndWindow, PlacementPlacesAndShowsTheWindow) {
+  std::vector<Received> log;
+  HWND h = Make(&log);
+  WINDOWPLACEMENT wp{};
+  wp.length = sizeof wp;
+  wp.showCmd = SW_SHOWNORMAL;
+  wp.rcNormalPosition = RECT{40, 30, 40 + 800, 30 + 600};
+  ASSERT_TRUE(SetWindowPlacement(h, &wp));
+  EXPECT_TRUE(IsWindowVisible(h));
+  WINDOWPLACEMENT back{};
+  ASSERT_TRUE(GetWindowPlacement(h, &back));
+  EXPECT_EQ(back.showCmd, static_cast<UINT>(SW_SHOWNORMAL));
+  RECT outer{};
+  ASSERT_TRUE(GetWindowRect(h, &outer));
+  EXPECT_EQ(back.rcNormalPosition.left, outer.left);
+  EXPECT_EQ(back.rcNormalPosition.top, outer.top);
+  EXPECT_EQ(back.rcNormalPosition.right - back.rcNormalPosition.left, 800);
+  EXPECT_EQ(back.rcNormalPosition.bottom - back.rcNormalPosition.top, 600);
+  EXPECT_FALSE(IsIconic(h));
+  EXPECT_FALSE(GetWindowPlacement(nullptr, &back));
+}
+
 }  // namespace
