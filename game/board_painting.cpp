@@ -136,14 +136,22 @@ void CBackGammonGame::DrawBoard(HDC target, int mode) {
 
       const bool red = cell.owner == (m_bSwapColors ? 2 : 1);
       HDC setDC = red ? redDC : blackDC;
-      const int last = mode == 3 ? cell.count : cell.count - 1;
-      for (int k = 0; k <= last; ++k) {
+      if (mode == 3) {
+        // The cell is drawn afresh over the board, the vacated place included.
+        // Every slot is covered before any is drawn: on a stack taller than
+        // five the higher layers overlap the lower ones, and covering only the
+        // first five left the picked checker's image behind.
+        for (int k = 0; k <= cell.count; ++k) {
+          POINT slot{};
+          SlotPosition(row, column, k, &slot);
+          BitBlt(target, slot.x + ox, slot.y + oy, w, w, boardDC, slot.x, slot.y, SRCCOPY);
+        }
+      }
+      for (int k = 0; k < cell.count; ++k) {
         POINT slot{};
         SlotPosition(row, column, k, &slot);
         const int x = slot.x + ox;
         const int y = slot.y + oy;
-        if (mode == 3 && k < 5) BitBlt(target, x, y, w, w, boardDC, slot.x, slot.y, SRCCOPY);
-        if (k == cell.count) continue;
         BitBlt(target, x, y, w, w, setDC, w, 0, SRCAND);
         BitBlt(target, x, y, w, w, setDC, 0, 0, SRCPAINT);
         if (k == cell.count - 1 && (k >= 5 || column == 13)) {
