@@ -80,6 +80,38 @@ TEST(AssetFaults, SpriteRulesCatchEachFault) {
   }
 }
 
+TEST(AssetFaults, PicturesTooSmallForTheirLayoutAreRefused) {
+  const IndexedImage tiny = BoardTableImage(10, 10, 20);
+  EXPECT_TRUE(HasRule(assetcheck::CheckDiceFaces("fixture", tiny, 102), "bmp-size"));
+  EXPECT_TRUE(HasRule(assetcheck::CheckCubeFaces("fixture", tiny, 68), "bmp-size"));
+  EXPECT_TRUE(HasRule(assetcheck::CheckBoardLayout("fixture", tiny), "bmp-size"));
+  EXPECT_TRUE(HasRule(assetcheck::CheckBinaryMask("fixture", tiny, {45, 0, 45, 45}), "bmp-size"));
+}
+
+TEST(AssetFaults, MalformedBitmapFilesAreRefused) {
+  const std::vector<std::uint8_t> good = assets::EncodeBmp(BoardTableImage(5, 3, 20));
+  ASSERT_TRUE(assets::DecodeBmp(good).ok);
+  struct Case {
+    const char* what;
+    std::size_t offset;
+    std::uint8_t value;
+  };
+  const Case cases[] = {
+      {"not BM", 0, 'X'}, {"24 bits per pixel", 28, 24}, {"compressed", 30, 1},
+      {"header size", 14, 12}, {"width beyond the data", 18, 200},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::uint8_t> bad = good;
+    bad[c.offset] = c.value;
+    const assets::BmpReadResult r = assets::DecodeBmp(bad);
+    EXPECT_FALSE(r.ok) << c.what;
+    EXPECT_FALSE(r.error.empty()) << c.what;
+  }
+  std::vector<std::uint8_t> cut = good;
+  cut.resize(cut.size() - 7);
+  EXPECT_FALSE(assets::DecodeBmp(cut).ok);
+}
+
 TEST(AssetFaults, WrongStaticColourIsCaught) {
   IndexedImage im = BoardTableImage(2, 2, 20);
   EXPECT_TRUE(assetcheck::CheckStaticEntries("fixture", ThroughFile(im)).empty());

@@ -145,6 +145,13 @@ Findings CheckBorderStripReads() {
   return f;
 }
 
+bool Covers(const IndexedImage& im, Rect r) {
+  return r.x >= 0 && r.y >= 0 && r.w >= 0 && r.h >= 0 && r.x + r.w <= im.width && r.y + r.h <= im.height &&
+         im.px.size() == std::size_t(im.width) * im.height;
+}
+
+Findings TooSmall(const std::string& file) { return {{file, "bmp-size", "too small for its layout"}}; }
+
 }  // namespace
 
 Findings CheckStaticEntries(const std::string& file, const IndexedImage& im) {
@@ -162,6 +169,7 @@ Findings CheckStaticEntries(const std::string& file, const IndexedImage& im) {
 }
 
 Findings CheckBinaryMask(const std::string& file, const IndexedImage& im, Rect m) {
+  if (!Covers(im, m)) return TooSmall(file);
   Findings f;
   for (int y = m.y; y < m.y + m.h; ++y)
     for (int x = m.x; x < m.x + m.w; ++x) {
@@ -175,6 +183,7 @@ Findings CheckBinaryMask(const std::string& file, const IndexedImage& im, Rect m
 }
 
 Findings CheckImageInMask(const std::string& file, const IndexedImage& im, Rect r, const IndexedImage& maskIm, Rect m) {
+  if (!Covers(im, r) || !Covers(maskIm, {m.x, m.y, r.w, r.h})) return TooSmall(file);
   Findings f;
   for (int y = 0; y < r.h; ++y)
     for (int x = 0; x < r.w; ++x) {
@@ -192,6 +201,7 @@ Findings CheckImageInMask(const std::string& file, const IndexedImage& im, Rect 
 }
 
 Findings CheckDiceFaces(const std::string& file, const IndexedImage& im, int D) {
+  if (D <= 0 || !Covers(im, {0, 0, D, 7 * D})) return TooSmall(file);
   Findings f;
   for (int x = 0; x < D; ++x)
     if (im.at(x, 6 * D) != 255) {
@@ -218,6 +228,7 @@ Findings CheckCubeFaces(const std::string& file, const IndexedImage& im, int C) 
     int parts, holes;
     int bigHole;  // 1: the hole is most of the numeral, 0: small, -1: either
   };
+  if (C <= 0 || !Covers(im, {0, 0, C, 7 * C})) return TooSmall(file);
   static const Shape expected[7] = {{"D", 1, 1, 1},  {"2", 1, 0, -1},  {"4", 1, 1, 0},  {"8", 1, 2, -1},
                                     {"16", 2, 1, -1}, {"32", 2, 0, -1}, {"64", 2, 2, -1}};
   Findings f;
@@ -255,6 +266,7 @@ Findings CheckBoardLayout(const std::string& file, const IndexedImage& b) {
   Findings f;
   const assets::BoardMetrics g = assets::MetricsOf(0);
   const int W = g.boardWidth, H = g.boardHeight, B = g.border, w = g.checkerSize;
+  if (!Covers(b, {0, 0, W, H})) return TooSmall(file);
   // Rim rows: the same wood all along, since the scaled board takes them with
   // another horizontal factor.
   for (int y = 0; y < H; ++y) {
