@@ -37,7 +37,11 @@ int main(int argc, char** argv) {
   const bool sounds = !(argc > 2 && std::string(argv[2]) == "--no-sounds");
   fs::create_directories(out / "bitmaps");
   fs::create_directories(out / "icons");
-  fs::create_directories(out / "sounds");
+  if (sounds) {
+    std::error_code ec;
+    fs::remove_all(out / "sounds", ec);  // no stale track may stay behind
+    fs::create_directories(out / "sounds");
+  }
   std::vector<std::string> manifest;
   bool ok = true;
   auto record = [&](const std::string& name, const std::vector<std::uint8_t>& bytes, const fs::path& path) {

@@ -73,7 +73,7 @@ assets::IndexedImage MakeSplash() {
   QPainter p(&im);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
-  const QRectF place(117, 132, 406, 340);
+  const QRectF place(117, 120, 406, 340);
   QRectF shadow = place.translated(7, 8);
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0, 0, 0, 120));
@@ -93,8 +93,8 @@ assets::IndexedImage MakeSplash() {
     p.setBrush(gold);
     p.drawPath(glyphs);
   };
-  title("VOSTRELLE", 50, 48);
-  title("BACKGAMMON", 30, 102);
+  title("VOSTRELLE", 46, 42);
+  title("BACKGAMMON", 26, 91);
   p.end();
   assets::IndexedImage out = NewBoardImage(W, H);
   PutOpaque(out, im, 0, 0);

@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
   detail(boards[6], QRect(0, 0, boards[6].width(), boards[6].height()), 2, "size23");
   detail(boards[7], QRect(0, 0, boards[7].width(), boards[7].height()), 2, "size23-black");
   {
-    QImage sprites(520, 260, QImage::Format_RGB32);
+    QImage sprites(520, 330, QImage::Format_RGB32);
     sprites.fill(QColor(60, 60, 64));
     QPainter q(&sprites);
     q.drawImage(0, 0, ToQImage(b["RED01"]));
@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
     q.drawImage(240, 0, ToQImage(b["DICEUSE"]));
     q.drawImage(320, 0, ToQImage(b["BEEN"]));
     q.drawImage(320, 30, ToQImage(b["RED_INDICATION"]));
-    q.drawImage(0, 100, ToQImage(b["128"]));
+    q.drawImage(0, 290, ToQImage(b["128"]));
     q.end();
     detail(sprites, sprites.rect(), 3, "sprites");
   }
