@@ -55,9 +55,8 @@ void CString::Format(const char* format, ...) {
 
 BOOL CString::LoadString(UINT id) {
   std::optional<std::string> text = core::FindString(id);
-  if (!text) return FALSE;
-  m_str = std::move(*text);
-  return TRUE;
+  m_str = text ? std::move(*text) : std::string();
+  return m_str.empty() ? FALSE : TRUE;
 }
 
 int CString::Find(char ch, int start) const {

@@ -30,7 +30,7 @@ class CString {
 
   // printf-style; the result replaces the contents.
   void Format(const char* format, ...) __attribute__((format(printf, 2, 3)));
-  // The string-table entry; FALSE (and the string unchanged) when there is none.
+  // The string-table entry; FALSE, and the string empty, when there is none.
   BOOL LoadString(UINT id);
 
   // First occurrence at or after start; -1 when none (or start is past the end).

@@ -49,9 +49,9 @@ TEST(AfxCString, FormatAndStringTable) {
   CString t("unchanged");
   EXPECT_TRUE(t.LoadString(9001));
   EXPECT_EQ(t, "Target is");
-  CString u("unchanged");
+  CString u("before");
   EXPECT_FALSE(u.LoadString(9002));
-  EXPECT_EQ(u, "unchanged");
+  EXPECT_EQ(u, "");
 }
 
 }  // namespace
