@@ -231,40 +231,55 @@ struct ListWriter {
 // side's occupied places from the source of the level above onward (upward
 // for player 1, downward for player 2): a step only empties its source and
 // fills a place beyond it, so the entries before that place never change.
-// The generators therefore walk a bit set of the side's occupied places, which
-// a step keeps current with a bit or two, and leave the point lists alone;
-// since every step is taken back, the lists are as before when they return.
+// The generators therefore work on bit sets over ranks (see Places): the
+// side's occupied places, kept current by each step with a bit or two, and
+// the points the opponent blocks, which no step of the side can change. The
+// sources that may play a die then follow from a few bit operations. The
+// point lists are left alone; every step is taken back, so they are as before
+// when a generator returns.
 
-// The step test with the side's rearmost place taken from its bit set.
+// The opponent's points (two or more checkers) by the rank of the side.
 template <int S>
-__attribute__((always_inline)) inline StepKind WalkCheck(const EngineBoard& board, Places own,
-                                                         int from, int die) {
-  const int to = S == 1 ? from + die : from - die;
-  if (S == 1 ? to > 24 : to < 1) {
-    const int rear = Rearmost<S>(own);
-    if (S == 1 ? rear < 19 : rear > 6) return StepIllegal;
-    if (to == (S == 1 ? 25 : 0)) return StepBearOff;
-    return from == rear ? StepBearOff : StepIllegal;
+inline Places BlockedPlaces(const EngineBoard& board) {
+  Places blocked = 0;
+  for (int i = 1; i <= 24; ++i)
+    blocked |= static_cast<Places>(S == 1 ? board[i] <= -2 : board[i] >= 2) << Rank<S>(i);
+  return blocked;
+}
+
+// The sources from which the side may play die d now: what the step test
+// allows, as a bit set over ranks.
+template <int S>
+__attribute__((always_inline)) inline Places LegalSources(Places own, Places blocked, int d) {
+  constexpr Places kBar = 1;
+  const Places open = ~(blocked >> d);
+  // A checker on the bar must enter first.
+  if (own & kBar) return open & kBar;
+  // Ranks whose target stays on the board (rank + d <= 24).
+  Places legal = own & open & ((Places{1} << (25 - d)) - 1);
+  // All home (nothing below rank 19): the exact die bears off from its point,
+  // a larger one from the rearmost point only.
+  if (own != 0 && (own & ((Places{1} << 19) - 1)) == 0) {
+    legal |= own & (Places{1} << (25 - d));
+    const int rear = __builtin_ctz(own);
+    if (rear + d > 25) legal |= Places{1} << rear;
   }
-  if (board[Bar(S)] != 0 && from != Bar(S)) return StepIllegal;
-  if (S == 1 ? board[to] >= -1 : board[to] <= 1) return StepPlain;
-  return StepIllegal;
+  return legal;
+}
+
+// The kind of a step known to be legal: a bear-off beyond the board, a hit
+// onto a single opposing checker, else plain.
+template <int S>
+__attribute__((always_inline)) inline StepKind KindOf(const EngineBoard& board, int from, int die) {
+  const int to = S == 1 ? from + die : from - die;
+  if (!IsPoint(to)) return StepBearOff;
+  return board[to] == -Dir(S) ? StepHit : StepPlain;
 }
 
 template <int S>
-__attribute__((always_inline)) inline StepKind WalkTest(const EngineBoard& board, Places own,
-                                                        int from, int die) {
-  const StepKind kind = WalkCheck<S>(board, own, from, die);
-  if (kind != StepPlain) return kind;
-  return board[S == 1 ? from + die : from - die] == -Dir(S) ? StepHit : StepPlain;
-}
-
-template <int S>
-__attribute__((always_inline)) inline StepKind WalkMake(EngineBoard& board, Places& own, int from,
-                                                        int die) {
+__attribute__((always_inline)) inline void WalkMake(EngineBoard& board, Places& own, StepKind kind,
+                                                    int from, int die) {
   constexpr int dir = Dir(S);
-  const StepKind kind = WalkTest<S>(board, own, from, die);
-  if (kind == StepIllegal) return kind;
   const int to = from + die * dir;
   board[from] = static_cast<std::int8_t>(board[from] - dir);
   if (board[from] == 0) own &= ~Bit<S>(from);
@@ -277,7 +292,6 @@ __attribute__((always_inline)) inline StepKind WalkMake(EngineBoard& board, Plac
     board[to] = static_cast<std::int8_t>(board[to] + dir);
     own |= Bit<S>(to);
   }
-  return kind;
 }
 
 template <int S>
@@ -299,51 +313,44 @@ __attribute__((always_inline)) inline void WalkUndo(EngineBoard& board, Places& 
 }
 
 template <int S>
-void GenerateDoubles(EngineBoard& board, ListWriter& list, const EngineDice& dice, Places own) {
+void GenerateDoubles(EngineBoard& board, ListWriter& list, const EngineDice& dice, Places own,
+                     Places blocked) {
   constexpr int dir = Dir(S);
   const int d = dice[0];
   if (d == 0) return;
   const int delta = d * dir;
   MoveStep path[4];
-  for (Places w1 = own; w1 != 0; w1 = WithoutRearmost(w1)) {
+  for (Places w1 = LegalSources<S>(own, blocked, d); w1 != 0; w1 = WithoutRearmost(w1)) {
     const int s1 = Rearmost<S>(w1);
-    const StepKind k1 = WalkMake<S>(board, own, s1, d);
-    if (k1 == StepIllegal) continue;
+    const StepKind k1 = KindOf<S>(board, s1, d);
+    WalkMake<S>(board, own, k1, s1, d);
     path[0] = Step(s1, s1 + delta, k1, d);
-    int legal2 = 0;
-    if (dice[1] != 0) {
-      for (Places w2 = FromOnward<S>(own, s1); w2 != 0; w2 = WithoutRearmost(w2)) {
-        const int s2 = Rearmost<S>(w2);
-        const StepKind k2 = WalkMake<S>(board, own, s2, d);
-        if (k2 == StepIllegal) continue;
-        ++legal2;
-        path[1] = Step(s2, s2 + delta, k2, d);
-        int legal3 = 0;
-        if (dice[2] != 0) {
-          for (Places w3 = FromOnward<S>(own, s2); w3 != 0; w3 = WithoutRearmost(w3)) {
-            const int s3 = Rearmost<S>(w3);
-            const StepKind k3 = WalkMake<S>(board, own, s3, d);
-            if (k3 == StepIllegal) continue;
-            ++legal3;
-            path[2] = Step(s3, s3 + delta, k3, d);
-            int legal4 = 0;
-            if (dice[3] != 0) {
-              for (Places w4 = FromOnward<S>(own, s3); w4 != 0; w4 = WithoutRearmost(w4)) {
-                const int s4 = Rearmost<S>(w4);
-                const StepKind k4 = WalkTest<S>(board, own, s4, d);
-                if (k4 == StepIllegal) continue;
-                ++legal4;
-                path[3] = Step(s4, s4 + delta, k4, d);
-                list.Write<4>(path);
-              }
-            }
-            if (legal4 == 0 && list.maxSteps < 4) list.Write<3>(path);
-            WalkUndo<S>(board, own, k3, s3, d);
-          }
+    const Places legal2 =
+        dice[1] != 0 ? FromOnward<S>(LegalSources<S>(own, blocked, d), s1) : Places{0};
+    for (Places w2 = legal2; w2 != 0; w2 = WithoutRearmost(w2)) {
+      const int s2 = Rearmost<S>(w2);
+      const StepKind k2 = KindOf<S>(board, s2, d);
+      WalkMake<S>(board, own, k2, s2, d);
+      path[1] = Step(s2, s2 + delta, k2, d);
+      const Places legal3 =
+          dice[2] != 0 ? FromOnward<S>(LegalSources<S>(own, blocked, d), s2) : Places{0};
+      for (Places w3 = legal3; w3 != 0; w3 = WithoutRearmost(w3)) {
+        const int s3 = Rearmost<S>(w3);
+        const StepKind k3 = KindOf<S>(board, s3, d);
+        WalkMake<S>(board, own, k3, s3, d);
+        path[2] = Step(s3, s3 + delta, k3, d);
+        const Places legal4 =
+            dice[3] != 0 ? FromOnward<S>(LegalSources<S>(own, blocked, d), s3) : Places{0};
+        for (Places w4 = legal4; w4 != 0; w4 = WithoutRearmost(w4)) {
+          const int s4 = Rearmost<S>(w4);
+          path[3] = Step(s4, s4 + delta, KindOf<S>(board, s4, d), d);
+          list.Write<4>(path);
         }
-        if (legal3 == 0 && list.maxSteps < 3) list.Write<2>(path);
-        WalkUndo<S>(board, own, k2, s2, d);
+        if (legal4 == 0 && list.maxSteps < 4) list.Write<3>(path);
+        WalkUndo<S>(board, own, k3, s3, d);
       }
+      if (legal3 == 0 && list.maxSteps < 3) list.Write<2>(path);
+      WalkUndo<S>(board, own, k2, s2, d);
     }
     if (legal2 == 0 && list.maxSteps < 2) list.Write<1>(path);
     WalkUndo<S>(board, own, k1, s1, d);
@@ -354,58 +361,62 @@ void GenerateDoubles(EngineBoard& board, ListWriter& list, const EngineDice& dic
 // one point, are listed once (from the first pass); a hit on the way lists
 // both orders, since they pass different points.
 template <int S>
-void GenerateNonDoubles(EngineBoard& board, ListWriter& list, int a, int b, Places own) {
+void GenerateNonDoubles(EngineBoard& board, ListWriter& list, int a, int b, Places own,
+                        Places blocked) {
   constexpr int dir = Dir(S);
+  const Places firstA = a != 0 ? LegalSources<S>(own, blocked, a) : Places{0};
+  const Places firstB = b != 0 ? LegalSources<S>(own, blocked, b) : Places{0};
   bool wroteTwo = false;
   MoveStep path[4] = {};
-  for (Places w = own; w != 0; w = WithoutRearmost(w)) {
+  for (Places w = firstA | firstB; w != 0; w = WithoutRearmost(w)) {
     const int x = Rearmost<S>(w);
+    const Places bit = Bit<S>(x);
     bool sameChecker = false;
     bool samePoint = false;
 
-    if (a != 0) {
-      const StepKind k1 = WalkMake<S>(board, own, x, a);
-      if (k1 != StepIllegal) {
-        path[0] = Step(x, x + a * dir, k1, a);
-        if (b != 0) {
-          for (Places v = FromOnward<S>(own, x); v != 0; v = WithoutRearmost(v)) {
-            const int y = Rearmost<S>(v);
-            const StepKind k2 = WalkTest<S>(board, own, y, b);
-            if (k2 == StepIllegal) continue;
-            path[1] = Step(y, y + b * dir, k2, b);
-            list.Write<2>(path);
-            wroteTwo = true;
-            if (k1 != StepHit) {
-              if (y == x + a * dir) sameChecker = true;
-              if (y == x) samePoint = true;
-            }
+    if (firstA & bit) {
+      const StepKind k1 = KindOf<S>(board, x, a);
+      WalkMake<S>(board, own, k1, x, a);
+      path[0] = Step(x, x + a * dir, k1, a);
+      if (b != 0) {
+        const Places second = FromOnward<S>(LegalSources<S>(own, blocked, b), x);
+        for (Places v = second; v != 0; v = WithoutRearmost(v)) {
+          const int y = Rearmost<S>(v);
+          path[1] = Step(y, y + b * dir, KindOf<S>(board, y, b), b);
+          list.Write<2>(path);
+        }
+        if (second != 0) {
+          wroteTwo = true;
+          if (k1 != StepHit) {
+            sameChecker = IsPoint(x + a * dir) && (second & Bit<S>(x + a * dir)) != 0;
+            samePoint = (second & bit) != 0;
           }
         }
-        if (!wroteTwo) list.Write<1>(path);
-        WalkUndo<S>(board, own, k1, x, a);
       }
+      if (!wroteTwo) list.Write<1>(path);
+      WalkUndo<S>(board, own, k1, x, a);
     }
 
-    if (b != 0) {
-      const StepKind k1 = WalkMake<S>(board, own, x, b);
-      if (k1 != StepIllegal) {
-        path[0] = Step(x, x + b * dir, k1, b);
-        if (a != 0) {
-          for (Places v = FromOnward<S>(own, x); v != 0; v = WithoutRearmost(v)) {
-            const int y = Rearmost<S>(v);
-            const StepKind k2 = WalkTest<S>(board, own, y, a);
-            if (k2 == StepIllegal) continue;
-            if (k1 != StepHit &&
-                ((y == x + b * dir && sameChecker) || (y == x && samePoint)))
-              continue;  // already listed by the first pass
-            path[1] = Step(y, y + a * dir, k2, a);
-            list.Write<2>(path);
-            wroteTwo = true;
-          }
+    if (firstB & bit) {
+      const StepKind k1 = KindOf<S>(board, x, b);
+      WalkMake<S>(board, own, k1, x, b);
+      path[0] = Step(x, x + b * dir, k1, b);
+      if (a != 0) {
+        Places second = FromOnward<S>(LegalSources<S>(own, blocked, a), x);
+        if (k1 != StepHit) {
+          // Already listed by the first pass.
+          if (sameChecker && IsPoint(x + b * dir)) second &= ~Bit<S>(x + b * dir);
+          if (samePoint) second &= ~bit;
         }
-        if (!wroteTwo) list.Write<1>(path);
-        WalkUndo<S>(board, own, k1, x, b);
+        for (Places v = second; v != 0; v = WithoutRearmost(v)) {
+          const int y = Rearmost<S>(v);
+          path[1] = Step(y, y + a * dir, KindOf<S>(board, y, a), a);
+          list.Write<2>(path);
+          wroteTwo = true;
+        }
       }
+      if (!wroteTwo) list.Write<1>(path);
+      WalkUndo<S>(board, own, k1, x, b);
     }
   }
 }
@@ -420,6 +431,7 @@ void Generate(EngineBoard& board, MoveList& list, const EngineDice& dice, int re
     list.maxSteps = 0;
   }
   const Places own = OccupiedPlaces<S>(board);
+  const Places blocked = BlockedPlaces<S>(board);
   if (rebuildLists) {
     // Player 2's steps read only its own list; player 1's generators rebuild both.
     BuildListFrom<S>(own);
@@ -435,7 +447,7 @@ void Generate(EngineBoard& board, MoveList& list, const EngineDice& dice, int re
   const int d1 = checked[1];
   ListWriter writer(list);
   if (d0 == d1) {
-    GenerateDoubles<S>(board, writer, checked, own);
+    GenerateDoubles<S>(board, writer, checked, own, blocked);
     writer.Finish(list);
     return;
   }
@@ -450,7 +462,7 @@ void Generate(EngineBoard& board, MoveList& list, const EngineDice& dice, int re
       b = d0;
     }
   }
-  GenerateNonDoubles<S>(board, writer, a, b, own);
+  GenerateNonDoubles<S>(board, writer, a, b, own, blocked);
   writer.Finish(list);
 }
 
