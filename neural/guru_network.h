@@ -42,5 +42,10 @@ void GuruPrepareNetwork(GuruNetwork& net);
 void GuruNetForwardFast(const GuruNetwork& net, GuruInputs& inputs,
                         GuruHiddenActivations& hidden, GuruOutputs& outputs);
 
+// Two positions in one pass, each with exactly the outputs of GuruNetForwardFast.
+void GuruNetForwardFastPair(const GuruNetwork& net, GuruInputs& inputsA, GuruInputs& inputsB,
+                            GuruHiddenActivations& hiddenA, GuruHiddenActivations& hiddenB,
+                            GuruOutputs& outputsA, GuruOutputs& outputsB);
+
 // The weights of the program's own player, loaded by the entry point.
 GuruNetwork& GuruEngineNetwork();

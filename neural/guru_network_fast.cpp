@@ -305,6 +305,123 @@ __attribute__((target("avx512f,avx512dq,avx512vl,avx2"))) void ForwardAvx512(
   for (int k = 0; k < kGuruOutputCount; ++k) outputs[k] = GuruSigmoidLookup(static_cast<float>(o[k]), t);
 }
 
+// Two positions at once, as a move choice values its moves: the inputs either
+// one uses are walked once in index order, each weight row read once for
+// both, and an input of 0 in one of them multiplies to a zero that leaves its
+// sum as it is. The two positions' look-ups and output sums are independent
+// and run interleaved.
+__attribute__((target("avx512f,avx512dq,avx512vl,avx2"))) void ForwardPairAvx512(
+    const GuruNetwork& net, GuruInputs& inputsA, GuruInputs& inputsB, GuruHiddenActivations& hiddenA,
+    GuruHiddenActivations& hiddenB, GuruOutputs& outputsA, GuruOutputs& outputsB) {
+  constexpr int kGroups = kGuruHiddenUnits / 8;
+  constexpr int kHalf = kGroups / 2;
+  inputsA[kGuruInputCount - 1] = 1.0f;
+  inputsB[kGuruInputCount - 1] = 1.0f;
+  int count = 0;
+  int index[kGuruInputCount];
+  alignas(64) float valueA[kGuruInputCount + 16];
+  alignas(64) float valueB[kGuruInputCount + 16];
+  {
+    constexpr int kWhole = kGuruInputCount / 16 * 16;
+    __m512i iota = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    const __m512i sixteen = _mm512_set1_epi32(16);
+    for (int c = 0; c < kWhole; c += 16) {
+      const __m512 a = _mm512_loadu_ps(inputsA.data() + c);
+      const __m512 b = _mm512_loadu_ps(inputsB.data() + c);
+      const __mmask16 used = _mm512_cmp_ps_mask(a, _mm512_setzero_ps(), _CMP_NEQ_UQ) |
+                             _mm512_cmp_ps_mask(b, _mm512_setzero_ps(), _CMP_NEQ_UQ);
+      _mm512_mask_compressstoreu_epi32(index + count, used, iota);
+      _mm512_mask_compressstoreu_ps(valueA + count, used, a);
+      _mm512_mask_compressstoreu_ps(valueB + count, used, b);
+      count += __builtin_popcount(used);
+      iota = _mm512_add_epi32(iota, sixteen);
+    }
+    for (int i = kWhole; i < kGuruInputCount; ++i) {
+      index[count] = i;
+      valueA[count] = inputsA[i];
+      valueB[count] = inputsB[i];
+      count += inputsA[i] != 0.0f || inputsB[i] != 0.0f ? 1 : 0;
+    }
+  }
+  alignas(64) double sums[2][kGuruHiddenUnits];
+  for (int half = 0; half < 2; ++half) {
+    __m512d a[kHalf], b[kHalf];
+#pragma GCC unroll 10
+    for (int g = 0; g < kHalf; ++g) a[g] = b[g] = _mm512_setzero_pd();
+    for (int n = 0; n < count; ++n) {
+      const double* w = net.hiddenByInput[index[n]].data() + 8 * kHalf * half;
+      const __m512d xa = _mm512_set1_pd(valueA[n]);
+      const __m512d xb = _mm512_set1_pd(valueB[n]);
+#pragma GCC unroll 10
+      for (int g = 0; g < kHalf; ++g) {
+        const __m512d wv = _mm512_loadu_pd(w + 8 * g);
+        a[g] = _mm512_fmadd_pd(xa, wv, a[g]);
+        b[g] = _mm512_fmadd_pd(xb, wv, b[g]);
+      }
+    }
+#pragma GCC unroll 10
+    for (int g = 0; g < kHalf; ++g) {
+      _mm512_store_pd(&sums[0][8 * (kHalf * half + g)], a[g]);
+      _mm512_store_pd(&sums[1][8 * (kHalf * half + g)], b[g]);
+    }
+  }
+
+  const GuruSigmoidTable& t = GuruSigmoid();
+  const KnotPair* pairs = KnotPairs().data();
+  const __m512d xMin = _mm512_set1_pd(t.xMin);
+  const __m512d xMax = _mm512_set1_pd(t.xMax);
+  const __m512d range = _mm512_set1_pd(t.range);
+  const __m512d step = _mm512_set1_pd(t.step);
+  const __m512d knotsPerRange = _mm512_set1_pd(499.0);
+  const __m512d lastInterval = _mm512_set1_pd(498.0);
+  const __m256 floor = _mm256_set1_ps(0.0002f);
+  const __m256 ceiling = _mm256_set1_ps(0.9998f);
+  float* hidden[2] = {hiddenA.data(), hiddenB.data()};
+  __m256d out[2] = {_mm256_setzero_pd(), _mm256_setzero_pd()};
+  for (int g = 0; g <= kGroups; ++g) {
+    if (g > 0) {
+#pragma GCC unroll 8
+      for (int j = 8 * (g - 1); j < 8 * g; ++j) {
+        const __m256d w = _mm256_loadu_pd(net.outputByUnit[j].data());
+        out[0] = _mm256_add_pd(out[0], _mm256_mul_pd(w, _mm256_set1_pd(hidden[0][j])));
+        out[1] = _mm256_add_pd(out[1], _mm256_mul_pd(w, _mm256_set1_pd(hidden[1][j])));
+      }
+    }
+    if (g == kGroups) break;
+#pragma GCC unroll 2
+    for (int p = 0; p < 2; ++p) {
+      const __m512d v = _mm512_cvtps_pd(_mm512_cvtpd_ps(_mm512_load_pd(&sums[p][8 * g])));
+      const __mmask8 low = _mm512_cmp_pd_mask(v, xMin, _CMP_NGE_UQ);
+      const __mmask8 high = _mm512_cmp_pd_mask(v, xMax, _CMP_GT_OQ);
+      __m512d pos = _mm512_div_pd(_mm512_mul_pd(_mm512_sub_pd(v, xMin), knotsPerRange), range);
+      pos = _mm512_mask_blend_pd(low, pos, _mm512_setzero_pd());
+      pos = _mm512_min_pd(pos, lastInterval);
+      const __m512i k = _mm512_cvttpd_epi64(pos);
+      const __m512d x0 = _mm512_cvtps_pd(_mm512_i64gather_ps(k, t.knotX.data(), 4));
+      const __m512i pair = _mm512_i64gather_epi64(k, pairs, 8);
+      const __m512d y0 = _mm512_cvtps_pd(_mm256_castsi256_ps(_mm512_cvtepi64_epi32(pair)));
+      const __m512d y1 =
+          _mm512_cvtps_pd(_mm256_castsi256_ps(_mm512_cvtepi64_epi32(_mm512_srli_epi64(pair, 32))));
+      const __m512d r = _mm512_add_pd(
+          _mm512_div_pd(_mm512_mul_pd(_mm512_sub_pd(v, x0), _mm512_sub_pd(y1, y0)), step), y0);
+      __m256 f = _mm512_cvtpd_ps(r);
+      f = _mm256_mask_blend_ps(high, f, ceiling);
+      f = _mm256_mask_blend_ps(low, f, floor);
+      _mm256_storeu_ps(hidden[p] + 8 * g, f);
+    }
+  }
+  GuruOutputs* outputs[2] = {&outputsA, &outputsB};
+  for (int p = 0; p < 2; ++p) {
+    hidden[p][kGuruHiddenUnits] = 1.0f;
+    const __m256d o = _mm256_add_pd(
+        out[p], _mm256_mul_pd(_mm256_loadu_pd(net.outputByUnit[kGuruHiddenUnits].data()),
+                              _mm256_set1_pd(1.0)));
+    alignas(32) double sum[4];
+    _mm256_store_pd(sum, o);
+    for (int k = 0; k < kGuruOutputCount; ++k) (*outputs[p])[k] = GuruSigmoidLookup(static_cast<float>(sum[k]), t);
+  }
+}
+
 __attribute__((target("avx2"))) void ForwardAvx2(const GuruNetwork& net, GuruInputs& inputs,
                                                  GuruHiddenActivations& hidden,
                                                  GuruOutputs& outputs) {
@@ -340,4 +457,16 @@ void GuruNetForwardFast(const GuruNetwork& net, GuruInputs& inputs, GuruHiddenAc
                         GuruOutputs& outputs) {
   static const ForwardFunction forward = PickForward();
   forward(net, inputs, hidden, outputs);
+}
+
+void GuruNetForwardFastPair(const GuruNetwork& net, GuruInputs& inputsA, GuruInputs& inputsB,
+                            GuruHiddenActivations& hiddenA, GuruHiddenActivations& hiddenB,
+                            GuruOutputs& outputsA, GuruOutputs& outputsB) {
+  static const ForwardFunction forward = PickForward();
+  if (forward == ForwardAvx512) {
+    ForwardPairAvx512(net, inputsA, inputsB, hiddenA, hiddenB, outputsA, outputsB);
+  } else {
+    forward(net, inputsA, hiddenA, outputsA);
+    forward(net, inputsB, hiddenB, outputsB);
+  }
 }

@@ -98,18 +98,32 @@ void GuruEvaluateMoves(int side, const GuruBoard& board, const GuruMoveList& lis
                        const GuruRollWeightTable& weights) {
   const StragglerRule rule = FindStragglerRule(side, board);
   const int opponent = side == kGuruSideX ? kGuruSideO : kGuruSideX;
-  for (int k = 0; k <= count; ++k) {
-    const int m = list.kept[k];
-    GuruBoard after = board;
-    GuruMakeMove(list.kind[m], side, list.halfMoves[m], after);
-    std::int32_t xPips = 0, oPips = 0;
-    GuruCountPips(after, xPips, oPips);
-    GuruEncodePosition(opponent, xPips, oPips, after, rolls, weights, inputs);
-    GuruNetForwardFast(net, inputs, hidden, ranking.outputs[k]);
-    if (rule.x || rule.o) {
-      ranking.values[k] = StragglerValue(rule, after);
+  // Two moves at a time: the network runs faster on pairs.
+  GuruInputs second;
+  GuruHiddenActivations secondHidden;
+  for (int k = 0; k <= count; k += 2) {
+    const bool pair = k + 1 <= count;
+    GuruBoard after[2];
+    for (int i = 0; i < (pair ? 2 : 1); ++i) {
+      const int m = list.kept[k + i];
+      after[i] = board;
+      GuruMakeMove(list.kind[m], side, list.halfMoves[m], after[i]);
+      std::int32_t xPips = 0, oPips = 0;
+      GuruCountPips(after[i], xPips, oPips);
+      GuruEncodePosition(opponent, xPips, oPips, after[i], rolls, weights, i == 0 ? inputs : second);
+    }
+    if (pair) {
+      GuruNetForwardFastPair(net, inputs, second, hidden, secondHidden, ranking.outputs[k],
+                             ranking.outputs[k + 1]);
     } else {
-      GuruOutputsToEquity(k, ranking.outputs[k], ranking.values.data());
+      GuruNetForwardFast(net, inputs, hidden, ranking.outputs[k]);
+    }
+    for (int i = 0; i < (pair ? 2 : 1); ++i) {
+      if (rule.x || rule.o) {
+        ranking.values[k + i] = StragglerValue(rule, after[i]);
+      } else {
+        GuruOutputsToEquity(k + i, ranking.outputs[k + i], ranking.values.data());
+      }
     }
   }
   GuruSortByValue(count, ranking.values.data(), ranking.order.data());

@@ -193,6 +193,56 @@ TEST(GuruNetForwardFast, BitIdenticalToTheReference) {
   }
 }
 
+TEST(GuruNetForwardFast, PairsGiveTheSameOutputs) {
+  std::mt19937 gen(77);
+  std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+  auto net = LoadNetwork(guru_test::RandomWeights(9, 0.3f));
+  ASSERT_TRUE(net);
+  for (int n = 0; n < 40; ++n) {
+    GuruInputs a{}, b{};
+    for (int i = 0; i < kGuruInputCount - 1; ++i) {
+      const float r = unit(gen);
+      if (r > 0.75f) a[i] = r < 0.9f ? 1.0f : unit(gen) * 3;
+      // b shares most of a's inputs, as the moves of one roll do.
+      b[i] = unit(gen) < 0.9f ? a[i] : (unit(gen) < 0.5f ? 0.0f : 1.0f);
+    }
+    GuruHiddenActivations ha, hb;
+    GuruOutputs oa, ob;
+    GuruInputs ca = a, cb = b;
+    GuruNetForwardFastPair(*net, ca, cb, ha, hb, oa, ob);
+    EXPECT_EQ(oa, Reference(*net, a)) << n;
+    EXPECT_EQ(ob, Reference(*net, b)) << n;
+  }
+}
+
+TEST(GuruNetForwardFast, LookUpsOverTheWholeTable) {
+  // Input 0 alone drives every hidden unit, so the hidden sums are the
+  // weights themselves, spread over the table and beyond.
+  std::mt19937 gen(11);
+  std::uniform_real_distribution<float> sum(-9.0f, 9.0f);
+  auto net = std::make_unique<GuruNetwork>();
+  for (int j = 0; j < 160; ++j) net->outputWeights[j % 4][j] = 0.05f;
+  for (int trial = 0; trial < 60; ++trial) {
+    for (int h = 0; h < 160; ++h) net->hiddenWeights[h][0] = sum(gen);
+    GuruPrepareNetwork(*net);
+    GuruInputs in{};
+    in[0] = 1.0f;
+    const GuruSigmoidTable& t = GuruSigmoid();
+    GuruHiddenActivations fast, ref;
+    GuruOutputs o1, o2;
+    GuruInputs copy = in;
+    GuruNetForwardFast(*net, copy, fast, o1);
+    copy = in;
+    GuruNetForward(copy, net->hiddenWeights, ref, net->outputWeights, o2, t.xMin, t.xMax, t.step,
+                   t.range, t.knotX, t.knotY);
+    for (int h = 0; h < 160; ++h) {
+      ASSERT_EQ(std::bit_cast<std::uint32_t>(fast[h]), std::bit_cast<std::uint32_t>(ref[h]))
+          << "sum " << net->hiddenWeights[h][0];
+    }
+    EXPECT_EQ(o1, o2);
+  }
+}
+
 TEST(GuruNetForward, SetsTheBiasUnits) {
   auto net = LoadNetwork(ZeroWeights());
   ASSERT_TRUE(net);

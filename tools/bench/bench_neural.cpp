@@ -120,6 +120,24 @@ void BM_NetForwardFast(benchmark::State& state) {
 }
 BENCHMARK(BM_NetForwardFast)->ThreadRange(1, 4);
 
+void BM_NetForwardFastPair(benchmark::State& state) {
+  const Corpus& c = Games();
+  GuruHiddenActivations hiddenA, hiddenB;
+  GuruOutputs outA, outB;
+  std::size_t k = 0;
+  std::vector<GuruInputs> inputs = CachedInputs();
+  for (auto _ : state) {
+    GuruNetForwardFastPair(*c.net, inputs[k], inputs[k + 1], hiddenA, hiddenB, outA, outB);
+    benchmark::DoNotOptimize(outA);
+    benchmark::DoNotOptimize(outB);
+    k += 2;
+    if (k + 1 >= inputs.size()) k = 0;
+  }
+  state.counters["evaluations/s"] =
+      benchmark::Counter(2.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_NetForwardFastPair)->ThreadRange(1, 4);
+
 void BM_NetForwardReference(benchmark::State& state) {
   const Corpus& c = Games();
   const GuruSigmoidTable& t = GuruSigmoid();
