@@ -223,6 +223,28 @@ __attribute__((always_inline, target("avx512f,avx512dq,avx512vl,avx2"))) inline 
   s.count = n;
 }
 
+// a / b (b > 0 and finite, a finite) rounded exactly as the division rounds,
+// without the slow divider in the usual case: an estimate from the
+// reciprocal, corrected once, is kept where its remainder (exact with a fused
+// multiply-add) proves it the nearest double: less than half a unit in the
+// last place away, and not at a power of two where the spacing changes.
+// The other lanes, rare, take the real division.
+__attribute__((always_inline, target("avx512f,avx512dq,avx512vl,avx2"))) inline __m512d Divide(
+    __m512d a, __m512d b, __m512d reciprocal) {
+  __m512d q = _mm512_mul_pd(a, reciprocal);
+  q = _mm512_fmadd_pd(_mm512_fnmadd_pd(q, b, a), reciprocal, q);
+  const __m512d remainder = _mm512_fnmadd_pd(q, b, a);
+  const __m512d halfUnitTimesB =
+      _mm512_scalef_pd(b, _mm512_sub_pd(_mm512_getexp_pd(q), _mm512_set1_pd(53.0)));
+  const __m512d magnitude = _mm512_abs_pd(remainder);
+  const __mmask8 near = _mm512_cmp_pd_mask(magnitude, halfUnitTimesB, _CMP_LT_OQ);
+  const __mmask8 powerOfTwo = _mm512_cmp_pd_mask(
+      _mm512_getmant_pd(q, _MM_MANT_NORM_1_2, _MM_MANT_SIGN_zero), _mm512_set1_pd(1.0), _CMP_EQ_OQ);
+  const __mmask8 proven = near & static_cast<__mmask8>(~powerOfTwo);
+  if (proven != 0xFF) q = _mm512_mask_blend_pd(proven, _mm512_div_pd(a, b), q);
+  return q;
+}
+
 // With 32 vector registers all 160 sums stay in registers across the inputs.
 // A float times a float is exact in double precision, so a fused
 // multiply-add rounds exactly as the multiplication and addition would.
@@ -250,6 +272,8 @@ __attribute__((target("avx512f,avx512dq,avx512vl,avx2"))) void ForwardAvx512(
   const __m512d xMin = _mm512_set1_pd(t.xMin);
   const __m512d xMax = _mm512_set1_pd(t.xMax);
   const __m512d step = _mm512_set1_pd(t.step);
+  const __m512d perRange = _mm512_set1_pd(1.0 / t.range);
+  const __m512d perStep = _mm512_set1_pd(1.0 / t.step);
   const __m512d knotsPerRange = _mm512_set1_pd(499.0);
   const __m512d lastInterval = _mm512_set1_pd(498.0);
   const __m256 floor = _mm256_set1_ps(0.0002f);
@@ -261,7 +285,7 @@ __attribute__((target("avx512f,avx512dq,avx512vl,avx2"))) void ForwardAvx512(
   for (int g = 0; g < kGroups; ++g) {
     const __m512d v = _mm512_cvtps_pd(_mm512_cvtpd_ps(sums[g]));
     const __mmask8 low = _mm512_cmp_pd_mask(v, xMin, _CMP_NGE_UQ);
-    __m512d pos = _mm512_div_pd(_mm512_mul_pd(_mm512_sub_pd(v, xMin), knotsPerRange), range);
+    __m512d pos = Divide(_mm512_mul_pd(_mm512_sub_pd(v, xMin), knotsPerRange), range, perRange);
     pos = _mm512_mask_blend_pd(low, pos, _mm512_setzero_pd());
     pos = _mm512_min_pd(pos, lastInterval);
     __m512i k = _mm512_cvttpd_epi64(pos);
@@ -291,7 +315,7 @@ __attribute__((target("avx512f,avx512dq,avx512vl,avx2"))) void ForwardAvx512(
         _mm512_cvtps_pd(_mm256_castsi256_ps(_mm512_cvtepi64_epi32(_mm512_srli_epi64(pair, 32))));
     const __m512d dy = _mm512_sub_pd(y1, y0);
     const __m512d r =
-        _mm512_add_pd(_mm512_div_pd(_mm512_mul_pd(_mm512_sub_pd(v, x0), dy), step), y0);
+        _mm512_add_pd(Divide(_mm512_mul_pd(_mm512_sub_pd(v, x0), dy), step, perStep), y0);
     __m256 f = _mm512_cvtpd_ps(r);
     f = _mm256_mask_blend_ps(high, f, ceiling);
     f = _mm256_mask_blend_ps(low, f, floor);
@@ -372,6 +396,8 @@ __attribute__((target("avx512f,avx512dq,avx512vl,avx2"))) void ForwardPairAvx512
   const __m512d xMax = _mm512_set1_pd(t.xMax);
   const __m512d range = _mm512_set1_pd(t.range);
   const __m512d step = _mm512_set1_pd(t.step);
+  const __m512d perRange = _mm512_set1_pd(1.0 / t.range);
+  const __m512d perStep = _mm512_set1_pd(1.0 / t.step);
   const __m512d knotsPerRange = _mm512_set1_pd(499.0);
   const __m512d lastInterval = _mm512_set1_pd(498.0);
   const __m256 floor = _mm256_set1_ps(0.0002f);
@@ -393,7 +419,7 @@ __attribute__((target("avx512f,avx512dq,avx512vl,avx2"))) void ForwardPairAvx512
       const __m512d v = _mm512_cvtps_pd(_mm512_cvtpd_ps(_mm512_load_pd(&sums[p][8 * g])));
       const __mmask8 low = _mm512_cmp_pd_mask(v, xMin, _CMP_NGE_UQ);
       const __mmask8 high = _mm512_cmp_pd_mask(v, xMax, _CMP_GT_OQ);
-      __m512d pos = _mm512_div_pd(_mm512_mul_pd(_mm512_sub_pd(v, xMin), knotsPerRange), range);
+      __m512d pos = Divide(_mm512_mul_pd(_mm512_sub_pd(v, xMin), knotsPerRange), range, perRange);
       pos = _mm512_mask_blend_pd(low, pos, _mm512_setzero_pd());
       pos = _mm512_min_pd(pos, lastInterval);
       const __m512i k = _mm512_cvttpd_epi64(pos);
@@ -403,7 +429,7 @@ __attribute__((target("avx512f,avx512dq,avx512vl,avx2"))) void ForwardPairAvx512
       const __m512d y1 =
           _mm512_cvtps_pd(_mm256_castsi256_ps(_mm512_cvtepi64_epi32(_mm512_srli_epi64(pair, 32))));
       const __m512d r = _mm512_add_pd(
-          _mm512_div_pd(_mm512_mul_pd(_mm512_sub_pd(v, x0), _mm512_sub_pd(y1, y0)), step), y0);
+          Divide(_mm512_mul_pd(_mm512_sub_pd(v, x0), _mm512_sub_pd(y1, y0)), step, perStep), y0);
       __m256 f = _mm512_cvtpd_ps(r);
       f = _mm256_mask_blend_ps(high, f, ceiling);
       f = _mm256_mask_blend_ps(low, f, floor);
