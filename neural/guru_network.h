@@ -47,5 +47,9 @@ void GuruNetForwardFastPair(const GuruNetwork& net, GuruInputs& inputsA, GuruInp
                             GuruHiddenActivations& hiddenA, GuruHiddenActivations& hiddenB,
                             GuruOutputs& outputsA, GuruOutputs& outputsB);
 
+// n positions, each with exactly the outputs of GuruNetForwardFast.
+void GuruNetForwardFastMany(const GuruNetwork& net, int n, GuruInputs* const* inputs,
+                            GuruHiddenActivations* const* hiddens, GuruOutputs* const* outputs);
+
 // The weights of the program's own player, loaded by the entry point.
 GuruNetwork& GuruEngineNetwork();

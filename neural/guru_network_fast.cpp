@@ -329,64 +329,68 @@ __attribute__((target("avx512f,avx512dq,avx512vl,avx2"))) void ForwardAvx512(
   for (int k = 0; k < kGuruOutputCount; ++k) outputs[k] = GuruSigmoidLookup(static_cast<float>(o[k]), t);
 }
 
-// Two positions at once, as a move choice values its moves: the inputs either
-// one uses are walked once in index order, each weight row read once for
-// both, and an input of 0 in one of them multiplies to a zero that leaves its
-// sum as it is. The two positions' look-ups and output sums are independent
-// and run interleaved.
-__attribute__((target("avx512f,avx512dq,avx512vl,avx2"))) void ForwardPairAvx512(
-    const GuruNetwork& net, GuruInputs& inputsA, GuruInputs& inputsB, GuruHiddenActivations& hiddenA,
-    GuruHiddenActivations& hiddenB, GuruOutputs& outputsA, GuruOutputs& outputsB) {
+// P positions at once (four is the fastest), as a move choice values its moves: the inputs any of
+// them uses are walked once in index order, each weight row read once for
+// all, and an input of 0 in one of them multiplies to a zero that leaves its
+// sum as it is (+0.0 or -0.0 added to a sum that is never -0.0). The
+// positions' look-ups and output sums are independent and run interleaved.
+template <int P>
+__attribute__((always_inline, target("avx512f,avx512dq,avx512vl,avx2"))) inline void ForwardManyAvx512(
+    const GuruNetwork& net, GuruInputs* const* inputs, GuruHiddenActivations* const* hiddens,
+    GuruOutputs* const* outputs) {
   constexpr int kGroups = kGuruHiddenUnits / 8;
-  constexpr int kHalf = kGroups / 2;
-  inputsA[kGuruInputCount - 1] = 1.0f;
-  inputsB[kGuruInputCount - 1] = 1.0f;
+  constexpr int kPerPass = 20 / P;  // accumulators per position in one pass
+  static_assert(kGroups % kPerPass == 0);
+  for (int p = 0; p < P; ++p) (*inputs[p])[kGuruInputCount - 1] = 1.0f;
   int count = 0;
   int index[kGuruInputCount];
-  alignas(64) float valueA[kGuruInputCount + 16];
-  alignas(64) float valueB[kGuruInputCount + 16];
+  alignas(64) float value[P][kGuruInputCount + 16];
   {
     constexpr int kWhole = kGuruInputCount / 16 * 16;
     __m512i iota = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
     const __m512i sixteen = _mm512_set1_epi32(16);
     for (int c = 0; c < kWhole; c += 16) {
-      const __m512 a = _mm512_loadu_ps(inputsA.data() + c);
-      const __m512 b = _mm512_loadu_ps(inputsB.data() + c);
-      const __mmask16 used = _mm512_cmp_ps_mask(a, _mm512_setzero_ps(), _CMP_NEQ_UQ) |
-                             _mm512_cmp_ps_mask(b, _mm512_setzero_ps(), _CMP_NEQ_UQ);
+      __m512 x[P];
+      __mmask16 used = 0;
+      for (int p = 0; p < P; ++p) {
+        x[p] = _mm512_loadu_ps(inputs[p]->data() + c);
+        used |= _mm512_cmp_ps_mask(x[p], _mm512_setzero_ps(), _CMP_NEQ_UQ);
+      }
       _mm512_mask_compressstoreu_epi32(index + count, used, iota);
-      _mm512_mask_compressstoreu_ps(valueA + count, used, a);
-      _mm512_mask_compressstoreu_ps(valueB + count, used, b);
+      for (int p = 0; p < P; ++p) _mm512_mask_compressstoreu_ps(value[p] + count, used, x[p]);
       count += __builtin_popcount(used);
       iota = _mm512_add_epi32(iota, sixteen);
     }
     for (int i = kWhole; i < kGuruInputCount; ++i) {
+      bool any = false;
       index[count] = i;
-      valueA[count] = inputsA[i];
-      valueB[count] = inputsB[i];
-      count += inputsA[i] != 0.0f || inputsB[i] != 0.0f ? 1 : 0;
+      for (int p = 0; p < P; ++p) {
+        value[p][count] = (*inputs[p])[i];
+        any = any || (*inputs[p])[i] != 0.0f;
+      }
+      count += any ? 1 : 0;
     }
   }
-  alignas(64) double sums[2][kGuruHiddenUnits];
-  for (int half = 0; half < 2; ++half) {
-    __m512d a[kHalf], b[kHalf];
-#pragma GCC unroll 10
-    for (int g = 0; g < kHalf; ++g) a[g] = b[g] = _mm512_setzero_pd();
+  alignas(64) double sums[P][kGuruHiddenUnits];
+  for (int first = 0; first < kGroups; first += kPerPass) {
+    __m512d acc[P][kPerPass];
+#pragma GCC unroll 20
+    for (int q = 0; q < P * kPerPass; ++q) acc[q / kPerPass][q % kPerPass] = _mm512_setzero_pd();
     for (int n = 0; n < count; ++n) {
-      const double* w = net.hiddenByInput[index[n]].data() + 8 * kHalf * half;
-      const __m512d xa = _mm512_set1_pd(valueA[n]);
-      const __m512d xb = _mm512_set1_pd(valueB[n]);
-#pragma GCC unroll 10
-      for (int g = 0; g < kHalf; ++g) {
+      const double* w = net.hiddenByInput[index[n]].data() + 8 * first;
+      __m512d x[P];
+#pragma GCC unroll 4
+      for (int p = 0; p < P; ++p) x[p] = _mm512_set1_pd(value[p][n]);
+#pragma GCC unroll 20
+      for (int g = 0; g < kPerPass; ++g) {
         const __m512d wv = _mm512_loadu_pd(w + 8 * g);
-        a[g] = _mm512_fmadd_pd(xa, wv, a[g]);
-        b[g] = _mm512_fmadd_pd(xb, wv, b[g]);
+#pragma GCC unroll 4
+        for (int p = 0; p < P; ++p) acc[p][g] = _mm512_fmadd_pd(x[p], wv, acc[p][g]);
       }
     }
-#pragma GCC unroll 10
-    for (int g = 0; g < kHalf; ++g) {
-      _mm512_store_pd(&sums[0][8 * (kHalf * half + g)], a[g]);
-      _mm512_store_pd(&sums[1][8 * (kHalf * half + g)], b[g]);
+#pragma GCC unroll 20
+    for (int q = 0; q < P * kPerPass; ++q) {
+      _mm512_store_pd(&sums[q / kPerPass][8 * (first + q % kPerPass)], acc[q / kPerPass][q % kPerPass]);
     }
   }
 
@@ -402,20 +406,22 @@ __attribute__((target("avx512f,avx512dq,avx512vl,avx2"))) void ForwardPairAvx512
   const __m512d lastInterval = _mm512_set1_pd(498.0);
   const __m256 floor = _mm256_set1_ps(0.0002f);
   const __m256 ceiling = _mm256_set1_ps(0.9998f);
-  float* hidden[2] = {hiddenA.data(), hiddenB.data()};
-  __m256d out[2] = {_mm256_setzero_pd(), _mm256_setzero_pd()};
+  __m256d out[P];
+  for (int p = 0; p < P; ++p) out[p] = _mm256_setzero_pd();
   for (int g = 0; g <= kGroups; ++g) {
     if (g > 0) {
 #pragma GCC unroll 8
       for (int j = 8 * (g - 1); j < 8 * g; ++j) {
         const __m256d w = _mm256_loadu_pd(net.outputByUnit[j].data());
-        out[0] = _mm256_add_pd(out[0], _mm256_mul_pd(w, _mm256_set1_pd(hidden[0][j])));
-        out[1] = _mm256_add_pd(out[1], _mm256_mul_pd(w, _mm256_set1_pd(hidden[1][j])));
+#pragma GCC unroll 4
+        for (int p = 0; p < P; ++p) {
+          out[p] = _mm256_add_pd(out[p], _mm256_mul_pd(w, _mm256_set1_pd((*hiddens[p])[j])));
+        }
       }
     }
     if (g == kGroups) break;
-#pragma GCC unroll 2
-    for (int p = 0; p < 2; ++p) {
+#pragma GCC unroll 4
+    for (int p = 0; p < P; ++p) {
       const __m512d v = _mm512_cvtps_pd(_mm512_cvtpd_ps(_mm512_load_pd(&sums[p][8 * g])));
       const __mmask8 low = _mm512_cmp_pd_mask(v, xMin, _CMP_NGE_UQ);
       const __mmask8 high = _mm512_cmp_pd_mask(v, xMax, _CMP_GT_OQ);
@@ -433,19 +439,31 @@ __attribute__((target("avx512f,avx512dq,avx512vl,avx2"))) void ForwardPairAvx512
       __m256 f = _mm512_cvtpd_ps(r);
       f = _mm256_mask_blend_ps(high, f, ceiling);
       f = _mm256_mask_blend_ps(low, f, floor);
-      _mm256_storeu_ps(hidden[p] + 8 * g, f);
+      _mm256_storeu_ps(hiddens[p]->data() + 8 * g, f);
     }
   }
-  GuruOutputs* outputs[2] = {&outputsA, &outputsB};
-  for (int p = 0; p < 2; ++p) {
-    hidden[p][kGuruHiddenUnits] = 1.0f;
-    const __m256d o = _mm256_add_pd(
-        out[p], _mm256_mul_pd(_mm256_loadu_pd(net.outputByUnit[kGuruHiddenUnits].data()),
-                              _mm256_set1_pd(1.0)));
+  const __m256d bias = _mm256_loadu_pd(net.outputByUnit[kGuruHiddenUnits].data());
+  for (int p = 0; p < P; ++p) {
+    (*hiddens[p])[kGuruHiddenUnits] = 1.0f;
+    const __m256d o = _mm256_add_pd(out[p], _mm256_mul_pd(bias, _mm256_set1_pd(1.0)));
     alignas(32) double sum[4];
     _mm256_store_pd(sum, o);
-    for (int k = 0; k < kGuruOutputCount; ++k) (*outputs[p])[k] = GuruSigmoidLookup(static_cast<float>(sum[k]), t);
+    for (int k = 0; k < kGuruOutputCount; ++k) {
+      (*outputs[p])[k] = GuruSigmoidLookup(static_cast<float>(sum[k]), t);
+    }
   }
+}
+
+__attribute__((target("avx512f,avx512dq,avx512vl,avx2"))) void ForwardPairAvx512(
+    const GuruNetwork& net, GuruInputs* const* inputs, GuruHiddenActivations* const* hiddens,
+    GuruOutputs* const* outputs) {
+  ForwardManyAvx512<2>(net, inputs, hiddens, outputs);
+}
+
+__attribute__((target("avx512f,avx512dq,avx512vl,avx2"))) void ForwardQuadAvx512(
+    const GuruNetwork& net, GuruInputs* const* inputs, GuruHiddenActivations* const* hiddens,
+    GuruOutputs* const* outputs) {
+  ForwardManyAvx512<4>(net, inputs, hiddens, outputs);
 }
 
 __attribute__((target("avx2"))) void ForwardAvx2(const GuruNetwork& net, GuruInputs& inputs,
@@ -490,9 +508,26 @@ void GuruNetForwardFastPair(const GuruNetwork& net, GuruInputs& inputsA, GuruInp
                             GuruOutputs& outputsA, GuruOutputs& outputsB) {
   static const ForwardFunction forward = PickForward();
   if (forward == ForwardAvx512) {
-    ForwardPairAvx512(net, inputsA, inputsB, hiddenA, hiddenB, outputsA, outputsB);
+    GuruInputs* inputs[2] = {&inputsA, &inputsB};
+    GuruHiddenActivations* hiddens[2] = {&hiddenA, &hiddenB};
+    GuruOutputs* outputs[2] = {&outputsA, &outputsB};
+    ForwardPairAvx512(net, inputs, hiddens, outputs);
   } else {
     forward(net, inputsA, hiddenA, outputsA);
     forward(net, inputsB, hiddenB, outputsB);
   }
+}
+
+void GuruNetForwardFastMany(const GuruNetwork& net, int n, GuruInputs* const* inputs,
+                            GuruHiddenActivations* const* hiddens, GuruOutputs* const* outputs) {
+  static const ForwardFunction forward = PickForward();
+  int k = 0;
+  if (forward == ForwardAvx512) {
+    for (; k + 4 <= n; k += 4) ForwardQuadAvx512(net, inputs + k, hiddens + k, outputs + k);
+    if (k + 2 <= n) {
+      ForwardPairAvx512(net, inputs + k, hiddens + k, outputs + k);
+      k += 2;
+    }
+  }
+  for (; k < n; ++k) forward(net, *inputs[k], *hiddens[k], *outputs[k]);
 }

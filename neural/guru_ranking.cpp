@@ -98,27 +98,27 @@ void GuruEvaluateMoves(int side, const GuruBoard& board, const GuruMoveList& lis
                        const GuruRollWeightTable& weights) {
   const StragglerRule rule = FindStragglerRule(side, board);
   const int opponent = side == kGuruSideX ? kGuruSideO : kGuruSideX;
-  // Two moves at a time: the network runs faster on pairs.
-  GuruInputs second;
-  GuruHiddenActivations secondHidden;
-  for (int k = 0; k <= count; k += 2) {
-    const bool pair = k + 1 <= count;
-    GuruBoard after[2];
-    for (int i = 0; i < (pair ? 2 : 1); ++i) {
+  // Four moves at a time: the network runs faster on groups.
+  constexpr int kBatch = 4;
+  GuruInputs more[kBatch - 1];
+  GuruHiddenActivations moreHidden[kBatch - 1];
+  GuruInputs* in[kBatch] = {&inputs, &more[0], &more[1], &more[2]};
+  GuruHiddenActivations* hid[kBatch] = {&hidden, &moreHidden[0], &moreHidden[1], &moreHidden[2]};
+  for (int k = 0; k <= count; k += kBatch) {
+    const int n = count + 1 - k < kBatch ? count + 1 - k : kBatch;
+    GuruBoard after[kBatch];
+    GuruOutputs* out[kBatch];
+    for (int i = 0; i < n; ++i) {
       const int m = list.kept[k + i];
       after[i] = board;
       GuruMakeMove(list.kind[m], side, list.halfMoves[m], after[i]);
       std::int32_t xPips = 0, oPips = 0;
       GuruCountPips(after[i], xPips, oPips);
-      GuruEncodePosition(opponent, xPips, oPips, after[i], rolls, weights, i == 0 ? inputs : second);
+      GuruEncodePosition(opponent, xPips, oPips, after[i], rolls, weights, *in[i]);
+      out[i] = &ranking.outputs[k + i];
     }
-    if (pair) {
-      GuruNetForwardFastPair(net, inputs, second, hidden, secondHidden, ranking.outputs[k],
-                             ranking.outputs[k + 1]);
-    } else {
-      GuruNetForwardFast(net, inputs, hidden, ranking.outputs[k]);
-    }
-    for (int i = 0; i < (pair ? 2 : 1); ++i) {
+    GuruNetForwardFastMany(net, n, in, hid, out);
+    for (int i = 0; i < n; ++i) {
       if (rule.x || rule.o) {
         ranking.values[k + i] = StragglerValue(rule, after[i]);
       } else {

@@ -215,6 +215,36 @@ TEST(GuruNetForwardFast, PairsGiveTheSameOutputs) {
   }
 }
 
+TEST(GuruNetForwardFast, GroupsGiveTheSameOutputs) {
+  std::mt19937 gen(78);
+  std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+  auto net = LoadNetwork(guru_test::RandomWeights(10, 0.3f));
+  ASSERT_TRUE(net);
+  for (int n = 1; n <= 9; ++n) {
+    std::vector<GuruInputs> in(n), copy;
+    for (GuruInputs& x : in) {
+      x.fill(0.0f);
+      for (int i = 0; i < kGuruInputCount - 1; ++i) {
+        const float r = unit(gen);
+        if (r > 0.8f) x[i] = r < 0.9f ? 1.0f : -unit(gen) * 3;
+      }
+    }
+    copy = in;
+    std::vector<GuruHiddenActivations> hidden(n);
+    std::vector<GuruOutputs> out(n);
+    std::vector<GuruInputs*> pi;
+    std::vector<GuruHiddenActivations*> ph;
+    std::vector<GuruOutputs*> po;
+    for (int k = 0; k < n; ++k) {
+      pi.push_back(&copy[k]);
+      ph.push_back(&hidden[k]);
+      po.push_back(&out[k]);
+    }
+    GuruNetForwardFastMany(*net, n, pi.data(), ph.data(), po.data());
+    for (int k = 0; k < n; ++k) EXPECT_EQ(out[k], Reference(*net, in[k])) << n << " " << k;
+  }
+}
+
 TEST(GuruNetForwardFast, LookUpsOverTheWholeTable) {
   // Input 0 alone drives every hidden unit, so the hidden sums are the
   // weights themselves, spread over the table and beyond.

@@ -138,6 +138,26 @@ void BM_NetForwardFastPair(benchmark::State& state) {
 }
 BENCHMARK(BM_NetForwardFastPair)->ThreadRange(1, 4);
 
+void BM_NetForwardFastFour(benchmark::State& state) {
+  const Corpus& c = Games();
+  GuruHiddenActivations hidden[4];
+  GuruOutputs out[4];
+  GuruHiddenActivations* hiddens[4] = {&hidden[0], &hidden[1], &hidden[2], &hidden[3]};
+  GuruOutputs* outs[4] = {&out[0], &out[1], &out[2], &out[3]};
+  std::size_t k = 0;
+  std::vector<GuruInputs> inputs = CachedInputs();
+  for (auto _ : state) {
+    GuruInputs* in[4] = {&inputs[k], &inputs[k + 1], &inputs[k + 2], &inputs[k + 3]};
+    GuruNetForwardFastMany(*c.net, 4, in, hiddens, outs);
+    benchmark::DoNotOptimize(out);
+    k += 4;
+    if (k + 3 >= inputs.size()) k = 0;
+  }
+  state.counters["evaluations/s"] =
+      benchmark::Counter(4.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_NetForwardFastFour)->ThreadRange(1, 4);
+
 void BM_NetForwardReference(benchmark::State& state) {
   const Corpus& c = Games();
   const GuruSigmoidTable& t = GuruSigmoid();
