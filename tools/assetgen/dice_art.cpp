@@ -36,17 +36,27 @@ DiePose StillPose() {
   return p;
 }
 
-// Tumbling: 11 steps of one turn about an oblique axis, the die a little
-// smaller so that every corner stays inside its cell with transparent rows
-// above and below.
+// Tumbling frames. The game plays them as back-and-forth triples (0 1 2),
+// (3 4 5), (6 7 8), (9 10 5) and (4 5 2), so each listed neighbour is one
+// small turn away: frames 0 1 2 5 4 3 turn about one axis, 10 and 9 branch off
+// frame 5 about another, 6 7 8 turn about a third. The die is smaller than a
+// still one so that every corner stays inside its cell, clear of the rows above
+// and below.
 DiePose TumblePose(int frame) {
   DiePose p;
   p.half = 33;
   p.radius = 11;
   p.cx = p.cy = kDie / 2.0;
-  const double turn = 2 * M_PI * frame / 11.0;
+  const double step = 0.52;  // about 30 degrees
+  const Vec3 a{0.8, 0.5, 0.3}, b{-0.3, 0.9, 0.4}, c{0.4, -0.2, 0.9};
   const Mat3 tilt = Mat3::AxisAngle({1, 0, 0}, 0.5) * Mat3::AxisAngle({0, 1, 0}, -0.6);
-  p.rotation = Mat3::AxisAngle({0.8, 0.5, 0.3}, turn) * tilt;
+  static const int chain[6] = {0, 1, 2, 5, 4, 3};
+  for (int i = 0; i < 6; ++i)
+    if (chain[i] == frame) p.rotation = Mat3::AxisAngle(a, 0.4 + step * i) * tilt;
+  const Mat3 five = Mat3::AxisAngle(a, 0.4 + step * 3) * tilt;
+  if (frame == 10) p.rotation = Mat3::AxisAngle(b, step) * five;
+  if (frame == 9) p.rotation = Mat3::AxisAngle(b, 2 * step) * five;
+  if (frame >= 6 && frame <= 8) p.rotation = Mat3::AxisAngle(c, 2.2 + step * (frame - 6)) * tilt;
   return p;
 }
 

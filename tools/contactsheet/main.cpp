@@ -103,6 +103,17 @@ int main(int argc, char** argv) {
   }
 
   {
+    // The tumbling frames in the order the game plays them, one sequence a row.
+    const int sequences[5][3] = {{0, 1, 2}, {3, 4, 5}, {6, 7, 8}, {9, 10, 5}, {4, 5, 2}};
+    const QImage strip = ToQImage(b["DICEANIMATIONWHITE"]);
+    QImage rows(3 * 102, 5 * 102, QImage::Format_RGB32);
+    QPainter q(&rows);
+    for (int r = 0; r < 5; ++r)
+      for (int k = 0; k < 3; ++k) q.drawImage(k * 102, r * 102, strip.copy(0, 102 * sequences[r][k], 102, 102));
+    q.end();
+    detail(rows, rows.rect(), 1, "tumbling");
+  }
+  {
     const QImage splash = ToQImage(b["311"]);
     detail(splash, splash.rect(), 1, "splash");
     const QImage icon(QString::fromStdString((fs::path(argv[1]) / "icons" / "128.png").string()));
