@@ -202,6 +202,11 @@ void CBackGammonGame::BuildScaledGraphics(int from, int to) {
     if (releaseOld) Release(set[old]);
     set[to] = scaled;
   }
+  // The sprite draws with the game's checker bitmaps; it never keeps a released one.
+  if (releaseOld) {
+    m_sprite.m_hRedSet[old] = nullptr;
+    m_sprite.m_hBlackSet[old] = nullptr;
+  }
   m_sprite.m_hRedSet[to] = m_hRedCheckers[to];
   m_sprite.m_hBlackSet[to] = m_hBlackCheckers[to];
 

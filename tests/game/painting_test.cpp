@@ -251,4 +251,51 @@ TEST(BarPaintingTest, BarCheckersStandOnTheBar) {
   EXPECT_EQ(Shown(game, 40 + 347 + c, 41 + 528 + c), CheckerPixel(game, 2, c, c));
 }
 
+TEST(TrayPaintingTest, BorneOffCheckersStandInTheRightFrame) {
+  BoardFixture board(1004, 700);
+  CBackGammonGame& game = board.Game();
+  ClearGrid(game);
+  game.m_board.cells[0][13].Set(3, 1);
+  game.m_board.cells[1][13].Set(2, 2);
+  game.RenderBoard(1);
+  // The last of each stack is drawn whole; probe its upper part, clear of the count.
+  const int c = 22, top = 6;
+  EXPECT_EQ(Shown(game, 40 + 677 + c, 41 + 23 + 2 * 14 + top), CheckerPixel(game, 1, c, top));
+  EXPECT_EQ(Shown(game, 40 + 677 + c, 41 + 550 - 14 + top), CheckerPixel(game, 2, c, top));
+  // Nothing stands where a fourth checker of player 1 would.
+  EXPECT_EQ(Shown(game, 40 + 677 + c, 41 + 23 + 3 * 14 + 44), BoardPixel(game, 677 + c, 23 + 3 * 14 + 44));
+}
+
+// Pixels of a square of the shown picture that are not the plain board.
+int CoveredPixels(CBackGammonGame& game, int x, int y, int size) {
+  int n = 0;
+  for (int dy = 0; dy < size; ++dy) {
+    for (int dx = 0; dx < size; ++dx) {
+      n += Shown(game, x + dx, y + dy) != BoardPixel(game, x + dx - 40, y + dy - 41);
+    }
+  }
+  return n;
+}
+
+TEST(CubePaintingTest, TheCubeStandsInTheBandOfItsOwner) {
+  BoardFixture board(1004, 700);
+  CBackGammonGame& game = board.Game();
+  game.NewGame();
+  const int bands[] = {275, 56, 494};  // centred, player 1's, player 2's
+  for (int owner = 0; owner <= 2; ++owner) {
+    SCOPED_TRACE(owner);
+    game.m_match.m_nCubeOwner = owner;
+    game.m_match.m_nCubeValue = 1 << (2 * owner);
+    game.RenderBoard(1);
+    for (int band = 0; band <= 2; ++band) {
+      const int covered = CoveredPixels(game, 40 + 4, 41 + bands[band], 68);
+      if (band == owner) {
+        EXPECT_GT(covered, 68 * 68 / 2) << band;
+      } else {
+        EXPECT_EQ(covered, 0) << band;
+      }
+    }
+  }
+}
+
 }  // namespace
