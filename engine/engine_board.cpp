@@ -24,30 +24,68 @@ constexpr int Rank(int index) {
   return S == 1 ? index : 25 - index;
 }
 
+// Bit i set where `test` holds for board[i] (each byte compared on its own).
+template <typename Test>
+inline Places IndexMask(const EngineBoard& board, Test test) {
+  Places mask = 0;
+  for (int i = 0; i <= 25; ++i) mask |= static_cast<Places>(test(board[i])) << i;
+  return mask;
+}
+
+// Bit i to bit 25 - i: reverse the 32 bits, then drop the 6 below.
+inline Places Reverse26(Places v) {
+  v = ((v >> 1) & 0x55555555u) | ((v & 0x55555555u) << 1);
+  v = ((v >> 2) & 0x33333333u) | ((v & 0x33333333u) << 2);
+  v = ((v >> 4) & 0x0F0F0F0Fu) | ((v & 0x0F0F0F0Fu) << 4);
+  return __builtin_bswap32(v) >> 6;
+}
+
+template <int S>
+inline Places ToRanks(Places indexMask) {
+  return S == 1 ? indexMask : Reverse26(indexMask);
+}
+
+#if defined(__SSE2__)
+// The 26 bytes as bytes 0..15 and 10..25 of two vectors.
+inline Places MovemaskOf(__m128i low, __m128i high) {
+  return static_cast<Places>(_mm_movemask_epi8(low)) |
+         (static_cast<Places>(_mm_movemask_epi8(high)) << 10);
+}
+inline __m128i LowBytes(const EngineBoard& board) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(board.points));
+}
+inline __m128i HighBytes(const EngineBoard& board) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(board.points + 10));
+}
+#endif
+
+// The side's occupied indices by rank.
 template <int S>
 inline Places OccupiedPlaces(const EngineBoard& board) {
-  Places places = 0;
 #if defined(__SSE2__)
-  // Bytes 0..15 and 10..25, compared with zero sixteen at a time.
-  const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(board.points));
-  const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(board.points + 10));
   const __m128i zero = _mm_setzero_si128();
-  const __m128i lowSide = S == 1 ? _mm_cmpgt_epi8(low, zero) : _mm_cmplt_epi8(low, zero);
-  const __m128i highSide = S == 1 ? _mm_cmpgt_epi8(high, zero) : _mm_cmplt_epi8(high, zero);
-  places = static_cast<Places>(_mm_movemask_epi8(lowSide)) |
-           (static_cast<Places>(_mm_movemask_epi8(highSide)) << 10);
+  const __m128i low = LowBytes(board), high = HighBytes(board);
+  const Places mask = S == 1 ? MovemaskOf(_mm_cmpgt_epi8(low, zero), _mm_cmpgt_epi8(high, zero))
+                             : MovemaskOf(_mm_cmplt_epi8(low, zero), _mm_cmplt_epi8(high, zero));
 #else
-  for (int i = 0; i <= 25; ++i)
-    places |= static_cast<Places>(S == 1 ? board[i] > 0 : board[i] < 0) << i;
+  const Places mask = IndexMask(board, [](int v) { return S == 1 ? v > 0 : v < 0; });
 #endif
-  if constexpr (S == 2) {
-    // Bit i to bit 25 - i: reverse the 32 bits, then drop the 6 below.
-    places = ((places >> 1) & 0x55555555u) | ((places & 0x55555555u) << 1);
-    places = ((places >> 2) & 0x33333333u) | ((places & 0x33333333u) << 2);
-    places = ((places >> 4) & 0x0F0F0F0Fu) | ((places & 0x0F0F0F0Fu) << 4);
-    places = __builtin_bswap32(places) >> 6;
-  }
-  return places;
+  return ToRanks<S>(mask);
+}
+
+// The opponent's points (two or more checkers) by the rank of the side.
+template <int S>
+inline Places BlockedPlaces(const EngineBoard& board) {
+  constexpr Places kPoints = ((Places{1} << 25) - 1) & ~Places{1};  // indices 1..24
+#if defined(__SSE2__)
+  const __m128i low = LowBytes(board), high = HighBytes(board);
+  const __m128i limit = _mm_set1_epi8(S == 1 ? -1 : 1);
+  const Places mask = S == 1 ? MovemaskOf(_mm_cmplt_epi8(low, limit), _mm_cmplt_epi8(high, limit))
+                             : MovemaskOf(_mm_cmpgt_epi8(low, limit), _mm_cmpgt_epi8(high, limit));
+#else
+  const Places mask = IndexMask(board, [](int v) { return S == 1 ? v <= -2 : v >= 2; });
+#endif
+  return ToRanks<S>(mask & kPoints);
 }
 
 // The index of the side's rearmost place (places not empty).
@@ -238,15 +276,6 @@ struct ListWriter {
 // point lists are left alone; every step is taken back, so they are as before
 // when a generator returns.
 
-// The opponent's points (two or more checkers) by the rank of the side.
-template <int S>
-inline Places BlockedPlaces(const EngineBoard& board) {
-  Places blocked = 0;
-  for (int i = 1; i <= 24; ++i)
-    blocked |= static_cast<Places>(S == 1 ? board[i] <= -2 : board[i] >= 2) << Rank<S>(i);
-  return blocked;
-}
-
 // The sources from which the side may play die d now: what the step test
 // allows, as a bit set over ranks.
 template <int S>
@@ -273,7 +302,7 @@ template <int S>
 __attribute__((always_inline)) inline StepKind KindOf(const EngineBoard& board, int from, int die) {
   const int to = S == 1 ? from + die : from - die;
   if (!IsPoint(to)) return StepBearOff;
-  return board[to] == -Dir(S) ? StepHit : StepPlain;
+  return static_cast<StepKind>(StepPlain + (StepHit - StepPlain) * (board[to] == -Dir(S)));
 }
 
 template <int S>
