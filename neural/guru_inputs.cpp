@@ -1,5 +1,7 @@
 #include "neural/guru_inputs.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr double kPipScale = 0.005988023952095809;      // 1/167
@@ -25,6 +27,146 @@ int RollIndex(const GuruRollTable& rolls, int a, int b) {
     if (rolls[r][0] == a && rolls[r][1] == b) return r;
   }
   return -1;
+}
+
+// The shot rules over the standard roll table, as bit sets of roll indices.
+using RollSet = std::uint32_t;
+
+struct ShotTables {
+  // The rolls with a die in the 6-bit set of die values.
+  RollSet withDie[64] = {};
+  // Per distance, the rolls that can hit in combination: a + b = distance
+  // for a non-double; for a double, distance = 2a, 3a or 4a (steps 2..4).
+  struct Candidate {
+    std::int8_t roll, a, b, steps;
+  };
+  Candidate combination[25][6] = {};
+  int combinationCount[25] = {};
+  int roll36 = 0, roll66 = 0;
+};
+
+constexpr ShotTables MakeShotTables() {
+  ShotTables t;
+  for (int m = 0; m < 64; ++m) {
+    for (int r = 0; r < kGuruRollCount; ++r) {
+      const int a = GuruRolls[r][0], b = GuruRolls[r][1];
+      if ((m >> (a - 1)) & 1 || (m >> (b - 1)) & 1) t.withDie[m] |= RollSet{1} << r;
+    }
+  }
+  for (int r = 0; r < kGuruRollCount; ++r) {
+    const int a = GuruRolls[r][0], b = GuruRolls[r][1];
+    if (a == 3 && b == 6) t.roll36 = r;
+    if (a == 6 && b == 6) t.roll66 = r;
+    if (a == 4 && b == 5) continue;  // never a combination shot
+    for (int d = 2; d <= 24; ++d) {
+      int steps = 0;
+      if (a != b && a + b == d) steps = 1;
+      if (a == b && d % a == 0 && d / a >= 2 && d / a <= 4) steps = d / a;
+      if (steps == 0) continue;
+      t.combination[d][t.combinationCount[d]++] = {static_cast<std::int8_t>(r), static_cast<std::int8_t>(a),
+                                                    static_cast<std::int8_t>(b), static_cast<std::int8_t>(steps)};
+    }
+  }
+  return t;
+}
+
+constexpr ShotTables kShots = MakeShotTables();
+
+double WeightOf(RollSet set, const GuruRollWeightTable& weights) {
+  double sum = 0.0;
+  for (int r = 0; r < kGuruRollCount; ++r) {
+    if ((set >> r) & 1) sum += weights[r];
+  }
+  return sum;
+}
+
+template <int kDirection>
+RollSet DirectShots(const GuruBoard& board, int source, std::int32_t blot) {
+  unsigned dice = 0;
+  for (int d = 1; d <= 6; ++d) dice |= (board[source + kDirection * d] == blot ? 1u : 0u) << (d - 1);
+  return kShots.withDie[dice];
+}
+
+template <int kDirection>
+RollSet CombinationShots(const GuruBoard& board, int source, int distance, bool oPointSource) {
+  auto open = [&](int steps) {
+    const int p = source + kDirection * steps;
+    return kDirection > 0 ? board[p] > -2 : board[p] < 2;
+  };
+  RollSet set = 0;
+  for (int k = 0; k < kShots.combinationCount[distance]; ++k) {
+    const ShotTables::Candidate& c = kShots.combination[distance][k];
+    if (c.steps == 1) {
+      if (open(c.a) || open(c.b)) set |= RollSet{1} << c.roll;
+      continue;
+    }
+    bool clear = true;
+    for (int s = 1; s < c.steps; ++s) clear = clear && open(s * c.a);
+    if (!clear) continue;
+    int marked = c.roll;
+    if (oPointSource && distance == 16 && c.a == 4) marked = kShots.roll36;
+    if (oPointSource && distance == 20 && c.a == 5) marked = kShots.roll66;
+    set |= RollSet{1} << marked;
+  }
+  return set;
+}
+
+// The blots of a side as a bit set over the points.
+std::uint32_t Blots(const GuruBoard& board, std::int32_t blot) {
+  std::uint32_t set = 0;
+  for (int p = 1; p <= 24; ++p) set |= (board[p] == blot ? 1u : 0u) << p;
+  return set;
+}
+
+// The points of the set between lo and hi, inclusive.
+std::uint32_t Between(std::uint32_t set, int lo, int hi) {
+  if (lo > hi) return 0;
+  const std::uint32_t upTo = hi >= 31 ? ~0u : (2u << hi) - 1;
+  return set & upTo & ~((1u << lo) - 1);
+}
+
+void ShotFeaturesOverStandardRolls(const GuruBoard& board, const GuruRollWeightTable& weights,
+                                   int first, GuruInputs& inputs) {
+  const std::uint32_t xBlots = Blots(board, -1);
+  const std::uint32_t oBlots = Blots(board, 1);
+  RollSet direct = 0, combination = 0;
+  if (xBlots != 0) {
+    if (board[kGuruOBar] > 0) {
+      direct |= DirectShots<+1>(board, kGuruOBar, -1);
+      for (std::uint32_t s = Between(xBlots, 2, 20); s != 0; s &= s - 1) {
+        combination |= CombinationShots<+1>(board, kGuruOBar, __builtin_ctz(s), false);
+      }
+    }
+    for (int p = 1; p <= 22; ++p) {
+      if (board[p] <= 0) continue;
+      if (p <= 18) direct |= DirectShots<+1>(board, p, -1);
+      for (std::uint32_t s = Between(xBlots, p + 2, std::min(24, p + 20)); s != 0; s &= s - 1) {
+        combination |= CombinationShots<+1>(board, p, __builtin_ctz(s) - p, true);
+      }
+    }
+  }
+  inputs[first] = static_cast<float>(WeightOf(direct, weights) * kEighteenth);
+  inputs[first + 1] = static_cast<float>(WeightOf(combination, weights) * kEighteenth);
+
+  direct = 0;
+  combination = 0;
+  if (oBlots != 0) {
+    if (board[kGuruXBar] < 0) {
+      direct |= DirectShots<-1>(board, kGuruXBar, 1);
+      for (std::uint32_t s = Between(oBlots, 5, 23); s != 0; s &= s - 1) {
+        combination |= CombinationShots<-1>(board, kGuruXBar, 25 - __builtin_ctz(s), false);
+      }
+    }
+    for (int p = 24; p >= 3; --p) {
+      if (board[p] >= 0) continue;
+      if (p >= 7) direct |= DirectShots<-1>(board, p, 1);
+      for (std::uint32_t s = Between(oBlots, std::max(1, p - 20), p - 2); s != 0; s &= s - 1) {
+        combination |= CombinationShots<-1>(board, p, p - __builtin_ctz(s), false);
+      }
+    }
+  }
+  inputs[first + 2] = static_cast<float>(WeightOf(direct, weights) * kEighteenth);
+  inputs[first + 3] = static_cast<float>(WeightOf(combination, weights) * kEighteenth);
 }
 
 // Marks the rolls that hit a blot `distance` away from `source` in combination.
@@ -224,6 +366,10 @@ void GuruBarEntryFeatures(const GuruBoard& board, const GuruRollTable& rolls,
 
 void GuruShotFeatures(const GuruBoard& board, const GuruRollTable& rolls,
                       const GuruRollWeightTable& weights, int first, GuruInputs& inputs) {
+  if (&rolls == &GuruRolls) {
+    ShotFeaturesOverStandardRolls(board, weights, first, inputs);
+    return;
+  }
   // O's shots at X's blots.
   RollFlags direct{};
   RollFlags combination{};

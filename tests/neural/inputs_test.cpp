@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "neural/guru_inputs.h"
 #include "tests/neural/guru_test_support.h"
 
@@ -158,6 +160,32 @@ TEST(GuruEncodePosition, ContactAndRace) {
   EXPECT_EQ(in[250], 0.0f);
   EXPECT_EQ(in[252], 0.0f);
   EXPECT_FLOAT_EQ(in[248], static_cast<float>(90 * 0.005988023952095809));
+}
+
+}  // namespace
+
+namespace {
+
+// The shot inputs have a quick path over the program's own roll table; a copy
+// of the table takes the plain path, and both must agree everywhere.
+TEST(GuruShotFeatures, QuickAndPlainPathsAgree) {
+  const GuruRollTable copy = GuruRolls;
+  std::mt19937 gen(31);
+  for (int trial = 0; trial < 3000; ++trial) {
+    GuruBoard b{};
+    for (int n = 0; n < 15; ++n) {
+      const int p = static_cast<int>(gen() % 26);
+      if (p != 25 && b[p] >= 0) b[p] += 1;
+    }
+    for (int n = 0; n < 15; ++n) {
+      const int p = 1 + static_cast<int>(gen() % 25);
+      if (b[p] <= 0) b[p] -= 1;
+    }
+    GuruInputs quick{}, plain{};
+    GuruShotFeatures(b, GuruRolls, GuruRollWeights, 258, quick);
+    GuruShotFeatures(b, copy, GuruRollWeights, 258, plain);
+    for (int i = 258; i <= 261; ++i) ASSERT_EQ(quick[i], plain[i]) << "trial " << trial << " input " << i;
+  }
 }
 
 }  // namespace
