@@ -72,7 +72,18 @@ constexpr ShotTables MakeShotTables() {
 
 constexpr ShotTables kShots = MakeShotTables();
 
+constexpr RollSet DoubleRolls() {
+  RollSet set = 0;
+  for (int r = 0; r < kGuruRollCount; ++r) set |= (GuruRolls[r][0] == GuruRolls[r][1] ? RollSet{1} : 0) << r;
+  return set;
+}
+
 double WeightOf(RollSet set, const GuruRollWeightTable& weights) {
+  if (&weights == &GuruRollWeights) {
+    // Halves and ones add up exactly in any order.
+    constexpr RollSet kDoubles = DoubleRolls();
+    return 0.5 * __builtin_popcount(set & kDoubles) + __builtin_popcount(set & ~kDoubles);
+  }
   double sum = 0.0;
   for (int r = 0; r < kGuruRollCount; ++r) {
     if ((set >> r) & 1) sum += weights[r];
