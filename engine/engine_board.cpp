@@ -337,7 +337,7 @@ __attribute__((always_inline)) inline void WalkUndo(EngineBoard& board, Places& 
     own &= ~Bit<S>(to);
   } else if (kind == StepPlain) {
     board[to] = static_cast<std::int8_t>(board[to] - dir);
-    if (board[to] == 0) own &= ~Bit<S>(to);
+    own &= ~(static_cast<Places>(board[to] == 0) << Rank<S>(to));  // without a branch
   }
 }
 
