@@ -14,9 +14,9 @@ constexpr int Dir(int side) { return side == 1 ? 1 : -1; }
 constexpr int Bar(int side) { return side == 1 ? 0 : 25; }
 constexpr bool IsPoint(int index) { return index >= 1 && index <= 24; }
 
-// A side's occupied indices as a bit set over their rank in the side's order
-// of travel: bit r is index r for player 1 and index 25 - r for player 2, so
-// that the rearmost place is always the lowest bit.
+// A set of indices as bits over their rank in one side's order of travel:
+// bit r is index r for player 1 and index 25 - r for player 2, so that the
+// side's rearmost place is always the lowest bit.
 using Places = std::uint32_t;
 
 template <int S>
