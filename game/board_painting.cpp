@@ -208,6 +208,7 @@ void CBackGammonGame::PlaceDice() {
 }
 
 void CBackGammonGame::RenderBoard(int mode) {
+  if (m_hOffscreenDC == nullptr) return;
   HDC window = GetDC(m_hWndView);
   SelectPalette(window, m_hPalette, FALSE);
   RealizePalette(window);
@@ -233,7 +234,8 @@ void CBackGammonGame::RefreshDiceSquares(HDC window, HDC work) {
 }
 
 void CBackGammonGame::UpdateBoard() {
-  if (m_ptOrigin.x == 0) return;
+  // Before the view has loaded the graphics there is nothing to draw with.
+  if (m_ptOrigin.x == 0 || m_hOffscreenDC == nullptr) return;
   PlaceDice();
   HDC window = GetDC(m_hWndView);
   SelectPalette(window, m_hPalette, FALSE);
@@ -276,6 +278,7 @@ void CBackGammonGame::UpdateBoard() {
 
 void CBackGammonGame::RedrawDice() {
   PlaceDice();
+  if (m_hOffscreenDC == nullptr) return;
   HDC window = GetDC(m_hWndView);
   SelectPalette(window, m_hPalette, FALSE);
   RealizePalette(window);

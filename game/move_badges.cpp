@@ -88,7 +88,7 @@ void CBackGammonGame::DrawBadges(bool toWindow) {
 
 void CBackGammonGame::DrawMoveBadges() {
   SetBoardFont(5, 10);
-  if (!m_bLegalMovesIndication || !g_bCarrying) return;
+  if (!m_bLegalMovesIndication || !g_bCarrying || m_hOffscreenDC == nullptr) return;
   MoveRecord reachable[9];
   ComputeReachableCells(reachable);
   const int w = m_geometry[m_nSizeIndex].nCheckerSize;
@@ -104,7 +104,7 @@ void CBackGammonGame::DrawMoveBadges() {
 
 void CBackGammonGame::RedrawMoveBadges() {
   SetBoardFont(5, 10);
-  if (!m_bLegalMovesIndication || !g_bCarrying) return;
+  if (!m_bLegalMovesIndication || !g_bCarrying || m_hOffscreenDC == nullptr) return;
   DrawBadges(false);
 }
 
