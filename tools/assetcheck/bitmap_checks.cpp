@@ -359,11 +359,12 @@ Findings CheckBitmapFolder(const std::filesystem::path& dir) {
     }
     if (r.image.width != e.width || r.image.height != e.height)
       f.push_back({file, "bmp-size", std::to_string(r.image.width) + " x " + std::to_string(r.image.height)});
-    if (r.image.bitsPerPixel != e.bitsPerPixel)
+    if (r.image.bitsPerPixel != 8)
       f.push_back({file, "bmp-format", std::to_string(r.image.bitsPerPixel) + " bits per pixel"});
     if (!r.bottomUp) f.push_back({file, "bmp-format", "rows are top-down"});
-    const std::size_t colours = std::size_t(1) << e.bitsPerPixel;
-    if (r.image.table.size() != colours) f.push_back({file, "bmp-format", "colour table not full"});
+    const std::size_t colours = e.boardTable ? 256 : 16;
+    if (r.image.table.size() != colours)
+      f.push_back({file, "bmp-format", std::to_string(r.image.table.size()) + " colours, not " + std::to_string(colours)});
     images[e.name] = r.image;
     if (e.name == "BOARD01") reference = &images[e.name];
   }

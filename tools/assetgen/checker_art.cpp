@@ -15,7 +15,7 @@ struct CheckerColours {
 // The centre stays flat and mid-toned so the stack counts read on it: black
 // text on red, white text on black.
 const CheckerColours kRed = {QColor(62, 6, 9), QColor(232, 92, 78), QColor(128, 16, 20), QColor(88, 10, 14),
-                             QColor(206, 58, 50), QColor(170, 34, 32)};
+                             QColor(234, 108, 92), QColor(206, 72, 62)};
 const CheckerColours kBlack = {QColor(6, 6, 8), QColor(118, 118, 128), QColor(20, 20, 24), QColor(10, 10, 12),
                                QColor(44, 44, 50), QColor(30, 30, 35)};
 

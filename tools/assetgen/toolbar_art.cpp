@@ -153,7 +153,6 @@ assets::IndexedImage MakeToolbar() {
   std::vector<assets::Rgb> colours(table.begin(), table.end());
   PaletteMatcher matcher(colours, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
   assets::IndexedImage out(im.width(), im.height());
-  out.bitsPerPixel = 4;
   out.table = colours;
   for (int y = 0; y < im.height(); ++y)
     for (int x = 0; x < im.width(); ++x) {

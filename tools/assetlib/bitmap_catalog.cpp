@@ -18,8 +18,10 @@ const std::vector<BitmapEntry>& BitmapCatalog() {
       {"RED_INDICATION", 135, 102},
       {"BLACK_INDICATION", 135, 104},
       {"DICEUSE", 70, 245},
-      {"128", 256, 30, 4, false},   // toolbar: eight 32 x 30 button images
-      {"311", 640, 480, 8, true},   // splash
+      // Toolbar: eight 32 x 30 button images in 16 colours, stored with 8 bits
+      // per pixel so that every reader of the program's bitmaps takes it.
+      {"128", 256, 30, false},
+      {"311", 640, 480},  // splash
   };
   return entries;
 }

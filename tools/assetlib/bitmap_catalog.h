@@ -9,8 +9,7 @@ struct BitmapEntry {
   std::string name;  // resource name; the file is <name>.bmp
   int width = 0;
   int height = 0;
-  int bitsPerPixel = 8;
-  bool boardTable = true;  // carries the board's colour table
+  bool boardTable = true;  // the board's 256 colours; otherwise the standard 16
 };
 
 const std::vector<BitmapEntry>& BitmapCatalog();

@@ -1,5 +1,6 @@
 #include "tools/assetlib/bmp_file.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -34,7 +35,10 @@ bool WriteWholeFile(const std::filesystem::path& path, const std::vector<std::ui
 
 std::vector<std::uint8_t> EncodeBmp(const IndexedImage& image) {
   const int bits = image.bitsPerPixel;
-  const std::uint32_t colours = bits == 4 ? 16 : 256;
+  // The table as given (256 for the board's pictures, 16 for the toolbar).
+  const std::uint32_t colours =
+      std::uint32_t(std::min<std::size_t>(image.table.empty() ? std::size_t(1) << bits : image.table.size(),
+                                          std::size_t(1) << bits));
   const std::uint32_t stride = ((std::uint32_t(image.width) * bits + 31) / 32) * 4;
   const std::uint32_t dataOffset = 14 + 40 + colours * 4;
   const std::uint32_t dataSize = stride * std::uint32_t(image.height);

@@ -1,6 +1,6 @@
 #pragma once
-// Device-independent bitmap files: BITMAPINFOHEADER, BI_RGB, a full colour
-// table, rows bottom-up and padded to 4 bytes. 8 and 4 bits per pixel.
+// Device-independent bitmap files: BITMAPINFOHEADER, BI_RGB, the picture's
+// colour table, rows bottom-up and padded to 4 bytes. 8 and 4 bits per pixel.
 #include <cstdint>
 #include <filesystem>
 #include <string>
