@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <random>
+#include <thread>
 #include <vector>
 
 #include "neural/guru_ranking.h"
@@ -164,6 +165,47 @@ TEST(GuruFindBestMove, TwoPlyValuesAFinishAndRanksTheCandidates) {
   ASSERT_GE(count, 2);
   EXPECT_LE(c.twoPlyValue[c.twoPlyOrder[0]], c.twoPlyValue[c.twoPlyOrder[1]]);
   EXPECT_LE(c.twoPlyValue[c.twoPlyOrder[1]], c.twoPlyValue[c.twoPlyOrder[2]]);
+}
+
+}  // namespace
+
+namespace {
+
+// The trainer ranks moves on several threads at once with weights it holds:
+// each thread's results are those of a lone run.
+TEST(GuruFindBestMove, ThreadsShareTheWeightsButNotTheScratch) {
+  auto net = std::make_unique<GuruNetwork>();
+  std::mt19937 gen(8);
+  std::uniform_real_distribution<float> w(-0.2f, 0.2f);
+  for (auto& row : net->hiddenWeights) {
+    for (float& v : row) v = w(gen);
+  }
+  for (auto& row : net->outputWeights) {
+    for (float& v : row) v = w(gen);
+  }
+  GuruPrepareNetwork(*net);
+  const GuruBoard start = guru_test::StartBoard();
+  auto run = [&](int d1, int d2) {
+    GuruCandidates c;
+    int count = -1;
+    GuruFindBestMove(kGuruSideX, start, d1, d2, *net, false, count, GuruRolls, GuruRollWeights, c);
+    return c.best[0].halfMoves;
+  };
+  std::vector<GuruMove> alone;
+  for (int r = 0; r < kGuruRollCount; ++r) alone.push_back(run(GuruRolls[r][0], GuruRolls[r][1]));
+  std::vector<std::thread> threads;
+  std::vector<int> mismatches(4, 0);
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&, t] {
+      for (int round = 0; round < 3; ++round) {
+        for (int r = 0; r < kGuruRollCount; ++r) {
+          if (run(GuruRolls[r][0], GuruRolls[r][1]) != alone[r]) ++mismatches[t];
+        }
+      }
+    });
+  }
+  for (std::thread& t : threads) t.join();
+  for (int t = 0; t < 4; ++t) EXPECT_EQ(mismatches[t], 0) << "thread " << t;
 }
 
 }  // namespace
