@@ -245,6 +245,22 @@ __attribute__((always_inline, target("avx512f,avx512dq,avx512vl,avx2"))) inline 
   return q;
 }
 
+// trunc(a / range) as the division would give it, for a >= 0: the product
+// with the reciprocal lies within 1e-13 of the quotient, so where its
+// fraction keeps clear of whole numbers both truncate alike; other lanes,
+// rare, divide. Lanes marked done need no care.
+__attribute__((always_inline, target("avx512f,avx512dq,avx512vl,avx2"))) inline __m512d KnotPosition(
+    __m512d a, __m512d range, __m512d perRange, __mmask8 done) {
+  __m512d pos = _mm512_mul_pd(a, perRange);
+  const __m512d whole = _mm512_roundscale_pd(pos, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+  const __m512d fraction = _mm512_sub_pd(pos, whole);
+  const __mmask8 clear = _mm512_cmp_pd_mask(fraction, _mm512_set1_pd(1e-9), _CMP_GT_OQ) &
+                         _mm512_cmp_pd_mask(fraction, _mm512_set1_pd(1.0 - 1e-9), _CMP_LT_OQ);
+  const __mmask8 sure = clear | done;
+  if (sure != 0xFF) pos = _mm512_mask_blend_pd(sure, _mm512_div_pd(a, range), pos);
+  return pos;
+}
+
 // With 32 vector registers all 160 sums stay in registers across the inputs.
 // A float times a float is exact in double precision, so a fused
 // multiply-add rounds exactly as the multiplication and addition would.
@@ -285,7 +301,8 @@ __attribute__((target("avx512f,avx512dq,avx512vl,avx2"))) void ForwardAvx512(
   for (int g = 0; g < kGroups; ++g) {
     const __m512d v = _mm512_cvtps_pd(_mm512_cvtpd_ps(sums[g]));
     const __mmask8 low = _mm512_cmp_pd_mask(v, xMin, _CMP_NGE_UQ);
-    __m512d pos = Divide(_mm512_mul_pd(_mm512_sub_pd(v, xMin), knotsPerRange), range, perRange);
+    __m512d pos = KnotPosition(_mm512_mul_pd(_mm512_sub_pd(v, xMin), knotsPerRange), range, perRange,
+                               low | _mm512_cmp_pd_mask(v, xMax, _CMP_GE_OQ));
     pos = _mm512_mask_blend_pd(low, pos, _mm512_setzero_pd());
     pos = _mm512_min_pd(pos, lastInterval);
     __m512i k = _mm512_cvttpd_epi64(pos);
@@ -425,7 +442,8 @@ __attribute__((always_inline, target("avx512f,avx512dq,avx512vl,avx2"))) inline 
       const __m512d v = _mm512_cvtps_pd(_mm512_cvtpd_ps(_mm512_load_pd(&sums[p][8 * g])));
       const __mmask8 low = _mm512_cmp_pd_mask(v, xMin, _CMP_NGE_UQ);
       const __mmask8 high = _mm512_cmp_pd_mask(v, xMax, _CMP_GT_OQ);
-      __m512d pos = Divide(_mm512_mul_pd(_mm512_sub_pd(v, xMin), knotsPerRange), range, perRange);
+      __m512d pos = KnotPosition(_mm512_mul_pd(_mm512_sub_pd(v, xMin), knotsPerRange), range, perRange,
+                               low | _mm512_cmp_pd_mask(v, xMax, _CMP_GE_OQ));
       pos = _mm512_mask_blend_pd(low, pos, _mm512_setzero_pd());
       pos = _mm512_min_pd(pos, lastInterval);
       const __m512i k = _mm512_cvttpd_epi64(pos);

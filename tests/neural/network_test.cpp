@@ -252,8 +252,18 @@ TEST(GuruNetForwardFast, LookUpsOverTheWholeTable) {
   std::uniform_real_distribution<float> sum(-9.0f, 9.0f);
   auto net = std::make_unique<GuruNetwork>();
   for (int j = 0; j < 160; ++j) net->outputWeights[j % 4][j] = 0.05f;
+  const GuruSigmoidTable& table = GuruSigmoid();
   for (int trial = 0; trial < 60; ++trial) {
     for (int h = 0; h < 160; ++h) net->hiddenWeights[h][0] = sum(gen);
+    // Sums at and beside the knots, where the look-up changes interval.
+    if (trial % 2 == 1) {
+      for (int h = 0; h < 160; ++h) {
+        const float knot = table.knotX[(trial * 160 + h) / 3 % 500];
+        const int side = h % 3;
+        net->hiddenWeights[h][0] =
+            side == 0 ? knot : std::nextafter(knot, side == 1 ? -100.0f : 100.0f);
+      }
+    }
     GuruPrepareNetwork(*net);
     GuruInputs in{};
     in[0] = 1.0f;
