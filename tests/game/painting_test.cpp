@@ -2,6 +2,7 @@
 
 #include "game/bitmap_helpers.h"
 #include "game/current_game.h"
+#include "game/move_badges.h"
 #include "platform/gdi/surface.h"
 #include "tests/game/board_fixture.h"
 #include "tests/game/gdi_test_support.h"
@@ -296,6 +297,59 @@ TEST(CubePaintingTest, TheCubeStandsInTheBandOfItsOwner) {
       }
     }
   }
+}
+
+TEST(BadgePaintingTest, BadgesMarkTheCellsTheCarriedCheckerCanReach) {
+  BoardFixture board(1004, 700);
+  CBackGammonGame& game = board.Game();
+  game.NewGame();
+  ClearGrid(game);
+  // White to move with 5-3 picks up its checker on point 16; Black's blot
+  // on 24 can be hit with both dice.
+  game.m_board.cells[0][3].Set(0, 1);
+  game.m_board.cells[0][6].Set(3, 1);
+  game.m_board.cells[0][8].Set(7, 1);
+  game.m_board.cells[0][13].Set(4, 1);
+  game.m_board.cells[0][11].Set(1, 2);
+  game.m_board.cells[1][6].Set(14, 2);
+  game.m_match.m_diceRoll.m_nPlayer = 2;
+  game.m_match.NewRoll(5, 3, 2, 0);
+  game.m_match.m_nPlayerKind[1] = 1;
+  game.m_move[0] = MoveRecord{};
+  game.m_move[0].fromRow = 0;
+  game.m_move[0].fromCol = 3;
+  game.m_move[0].inUse = 1;
+  game.RenderBoard(1);
+  const RECT whole{0, 0, 1024, 768};
+  HBITMAP before = CopyBitmapRect(game.m_hOffscreenDC, &whole);
+  g_bCarrying = TRUE;
+  game.DrawMoveBadges();
+  g_bCarrying = FALSE;
+
+  struct Badge {
+    int column, number, x, y;  // centre: the next free slot, at most the sixth
+  };
+  const Badge expected[] = {{8, 5, 544, 311}, {6, 3, 454, 221}, {11, 8, 679, 131}};
+  int shown = 0;
+  for (int i = 0; i < 9 && g_badgeRecords[i].inUse; ++i) {
+    ++shown;
+    const POINT centre = g_badgeCentres[i];
+    const MoveRecord& r = g_badgeRecords[i];
+    const RECT square{centre.x - 8, centre.y - 8, centre.x + 8, centre.y + 8};
+    EXPECT_GT(Differences(game.m_hOffscreenBoard, before, square), 0) << i;
+    bool known = false;
+    for (const Badge& b : expected) {
+      if (r.toRow == 0 && r.toCol == b.column) {
+        known = true;
+        EXPECT_EQ(BadgeNumber(g_badgeRecords, i, 5, 3), b.number) << i;
+        EXPECT_EQ(centre.x, b.x) << i;
+        EXPECT_EQ(centre.y, b.y) << i;
+      }
+    }
+    EXPECT_TRUE(known) << "badge on row " << r.toRow << " column " << r.toCol;
+  }
+  EXPECT_GE(shown, 3);
+  DeleteObject(before);
 }
 
 }  // namespace
