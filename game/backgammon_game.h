@@ -179,6 +179,7 @@ class CBackGammonGame {
   void RestoreRecordedEnd();
   void NewRollOfEntry(int entry);
   void ResumeRecording();
+  void SeekLogToEntry();
   void WriteCubeToHistory();
   void ShowDiceOfPlayerToMove();
   bool IsStepLegalFrom(int row, int col, int die) const;

@@ -95,7 +95,17 @@ void CBackGammonGame::RestoreRecordedEnd() {
   } else {
     NewRollOfEntry(e);
   }
-  m_moveLog.GoToLast();
+  SeekLogToEntry();
+}
+
+void CBackGammonGame::SeekLogToEntry() {
+  const CGameHistory& h = m_history;
+  const int e = CGameHistory::Clamp(h.m_nCurrent);
+  int moves = 0;
+  for (int i = 1; i <= e; ++i) moves += h.m_isMove[i] ? 1 : 0;
+  // The first position of a human turn follows the computer's moves before it.
+  const bool firstOfTurn = e <= 1 || !h.m_isMove[e - 1];
+  m_moveLog.SeekAfterHumanMoves(moves, firstOfTurn);
 }
 
 void CBackGammonGame::ResumeRecording() {
@@ -124,7 +134,7 @@ void CBackGammonGame::TakeBack() {
   }
   ForEachDieOf(move.die, m_die[0].m_nFace, m_die[1].m_nFace,
                [this](int die) { m_match.m_diceRoll.UnuseDie(die); });
-  m_moveLog.StepBack();
+  SeekLogToEntry();
   ShowDiceOfPlayerToMove();
   m_bBoardDirty = 1;
   UpdateBoard();
@@ -148,7 +158,7 @@ void CBackGammonGame::Replay() {
     ForEachDieOf(move.die, m_die[0].m_nFace, m_die[1].m_nFace,
                  [this](int die) { m_match.m_diceRoll.UseDie(die); });
   }
-  m_moveLog.StepForward();
+  SeekLogToEntry();
   ShowDiceOfPlayerToMove();
   m_bBoardDirty = 1;
   UpdateBoard();
@@ -162,7 +172,7 @@ void CBackGammonGame::GoToStart() {
   RestoreEntry(move);
   NewRollOfEntry(1);
   ShowDiceOfPlayerToMove();
-  m_moveLog.GoToFirst();
+  SeekLogToEntry();
   m_bBoardDirty = 1;
   UpdateBoard();
 }

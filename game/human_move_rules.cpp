@@ -289,7 +289,7 @@ BOOL CBackGammonGame::CommitHumanMove() {
   while (last < 4 && m_move[last + 1].inUse) ++last;
   // Recording stops for the log and the history together, so that they
   // keep describing the same moves.
-  if (!m_bFreeGame && !m_history.HasRoomForMove()) {
+  if (!m_bFreeGame && (!m_history.HasRoomForMove() || m_moveLog.IsStopped())) {
     m_history.Stop();
     m_moveLog.Stop();
   }

@@ -1,6 +1,7 @@
 #include "game/move_log.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "game/record_archive.h"
 
@@ -109,6 +110,46 @@ void CMoveLog::GoToFirst() {
   curMove = std::clamp(opening, 0, std::max(0, lastMove));
   if (!humanOpened) movesDone[1] = static_cast<std::uint16_t>(curMove);
   movesDone[curRoll] = 0;
+}
+
+int CMoveLog::DiceOfRecord(int record, int roll) const {
+  const int lower = dice[roll][0];
+  const int higher = dice[roll][1];
+  return lower != higher && std::abs(moves[record].die) > higher ? 2 : 1;
+}
+
+void CMoveLog::SeekAfterHumanMoves(int humanMoves, bool passComputer) {
+  const int end = std::clamp<int>(lastMove, 0, kRecordRoom);
+  const int lastLogged = std::clamp<int>(lastRoll, 0, kRollRoom - 1);
+  for (std::uint16_t& done : movesDone) done = 0;
+  int record = 0;
+  int roll = std::min(1, lastLogged);
+  int diceInRoll = 0;
+  int moveCount = 0;
+  const auto rollIsFull = [&] { return diceInRoll >= movesInRoll[roll]; };
+  while (record < end) {
+    const MoveRecord& m = moves[record];
+    const bool computer = m.playerKind == 2;
+    const bool startsHumanMove = !computer && m.stepNo <= 1;
+    if (moveCount == humanMoves && (startsHumanMove || (computer && !passComputer))) break;
+    while (rollIsFull() && roll < lastLogged) {
+      roll += 1;
+      diceInRoll = 0;
+    }
+    diceInRoll += DiceOfRecord(record, roll);
+    RaiseDone(roll);
+    if (startsHumanMove) moveCount += 1;
+    record += 1;
+  }
+  // At the first position of a turn the cursor is in the roll being played.
+  if (passComputer) {
+    while (rollIsFull() && roll < lastLogged) {
+      roll += 1;
+      diceInRoll = 0;
+    }
+  }
+  curMove = record;
+  curRoll = roll;
 }
 
 void CMoveLog::GoToLast() {

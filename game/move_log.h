@@ -31,6 +31,12 @@ class CMoveLog {
   void GoToFirst();
   void GoToLast();
 
+  // Puts the cursor after the first `humanMoves` human moves (and, with
+  // passComputer, after the computer's records that follow them), and
+  // counts again the records done in each roll up to there. The history
+  // commands use it so that the cursor always matches the position shown.
+  void SeekAfterHumanMoves(int humanMoves, bool passComputer);
+
   // The whole log as one block of the saved game.
   void Save(CArchive& ar) const;
   void Load(CArchive& ar);
@@ -57,6 +63,9 @@ class CMoveLog {
   static bool IsRecord(int record) { return record >= 0 && record < kRecordRoom; }
   bool IsComputerAt(int record) const { return IsRecord(record) && moves[record].playerKind == 2; }
   int StepNoAt(int record) const { return IsRecord(record) ? moves[record].stepNo : 0; }
+  // Dice a record of the roll used: a non-double's step larger than both
+  // dice (a bear-off with both) counts two.
+  int DiceOfRecord(int record, int roll) const;
   void LowerDone(int roll);
   void RaiseDone(int roll);
 

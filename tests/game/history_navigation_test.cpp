@@ -194,3 +194,32 @@ TEST(NavigationDice, GoToEndCountsOnlyThePlayedDice) {
 }
 
 }  // namespace
+
+namespace {
+
+// The human's roll 1 played die by die, the computer's roll 2, the human's
+// roll 3 with one move; back twice, forward once, and a different move.
+TEST(NavigationLog, ADifferentMoveAfterReplayCountsInTheHumansRoll) {
+  auto f = std::make_unique<GameFixture>();
+  CBackGammonGame& g = f->game();
+  g.m_match.m_nPlayerKind[1] = 2;
+  Script(*f).Roll(2, 6, 4).Move(24, 18).Move(13, 9).End()
+      .Roll(1, 3, 1).ComputerStep(3).ComputerStep(1).End()
+      .Roll(2, 5, 2).Move(9, 4);
+  g.TakeBack();
+  g.TakeBack();
+  g.Replay();
+  ASSERT_EQ(g.m_history.m_nCurrent, 6);
+  EXPECT_EQ(g.m_moveLog.curMove, 4);
+  ASSERT_TRUE(f->DragPoints(18, 13));
+  g.RecordHumanMove(2, 0);
+  const CMoveLog& log = g.m_moveLog;
+  EXPECT_EQ(log.curRoll, 3);
+  EXPECT_EQ(log.movesDone[3], 1);
+  EXPECT_EQ(log.movesDone[2], 2);
+  EXPECT_EQ(log.curMove, 5);
+  EXPECT_EQ(log.lastMove, 5);
+  EXPECT_EQ(log.moves[4].die, 5);
+}
+
+}  // namespace

@@ -123,6 +123,44 @@ TEST(ScriptedGames, HumanAgainstComputerToTheEnd) {
   WalkTheHistory(driver, f);
 }
 
+// Take back across the computer's turn, a different move, and on: the log's
+// cursor keeps matching every recorded entry.
+TEST(ScriptedGames, ADifferentMoveAfterTakingBackOverTheComputer) {
+  crt::srand(11);
+  GameFixture f;
+  CBackGammonGame& g = f.game();
+  g.m_match.m_nGameMode = 1;
+  g.m_match.m_nPlayerKind[1] = 2;
+  g.m_match.m_nPlayerKind[2] = 1;
+  TurnDriver driver(f);
+  for (int round = 0; round < 6; ++round) {
+    for (int i = 0; i < 6 && driver.PlayTurn(); ++i) {
+    }
+    if (driver.GameOver()) break;
+    // The human (player 2) has just ended a turn; the computer rolls next.
+    while (!driver.GameOver() && driver.next_player != 2) driver.PlayTurn();
+    if (driver.GameOver()) break;
+    // The human's roll, then back over it and over the computer's turn.
+    driver.PlayTurn();
+    if (driver.GameOver()) break;
+    if (g.m_history.m_nCurrent <= 3) continue;
+    g.m_match.m_diceRoll.m_nPlayer = 2;
+    g.TakeBack();
+    g.TakeBack();
+    ASSERT_TRUE(AtRecordedEntry(driver, f)) << "round " << round;
+    g.Replay();
+    ASSERT_TRUE(AtRecordedEntry(driver, f)) << "round " << round;
+    g.TakeBack();
+    driver.FinishTurnFromHere();
+  }
+  for (const std::string& problem : driver.Problems()) ADD_FAILURE() << problem;
+  while (driver.Turns() < 400 && driver.PlayTurn()) {
+  }
+  ASSERT_TRUE(driver.GameOver());
+  ExpectLogAgreesWithHistory(g);
+  WalkTheHistory(driver, f);
+}
+
 TEST(ScriptedGames, ComputerAgainstComputer) {
   for (unsigned seed : {1u, 99u, 4242u}) {
     crt::srand(seed);

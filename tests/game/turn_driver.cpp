@@ -196,6 +196,31 @@ void TurnDriver::EndTurn() {
   g.m_match.m_diceRoll.m_bMarkersHidden = 1;
 }
 
+void TurnDriver::FinishTurnFromHere() {
+  CBackGammonGame& g = f_.game();
+  CDiceRoll& roll = g.m_match.m_diceRoll;
+  const int player = roll.m_nPlayer;
+  for (int guard = 0; guard < 4 && !roll.IsAllUsed(); ++guard) {
+    bool moved = false;
+    for (int from = 0; from <= 25 && !moved; ++from) {
+      for (int to = -1; to <= 26 && !moved; ++to) {
+        if (to == 0 || to == 25) continue;
+        CopyPlayState(g, scratch_->game());
+        if (!scratch_->DragPoints(from, to)) continue;
+        moved = f_.DragPoints(from, to);
+      }
+    }
+    if (!moved) break;
+    CheckCheckers("after a move made anew");
+    const int before = g.m_history.m_nCurrent;
+    g.RecordHumanMove(roll.m_nPlayable, 0);
+    if (g.m_history.m_nCurrent != before) NoteEntry();
+  }
+  if (!roll.IsAllUsed()) problems_.push_back("the turn taken back could not be finished");
+  EndTurn();
+  next_player = 3 - player;
+}
+
 bool TurnDriver::PlayTurn() {
   if (over_) return false;
   CBackGammonGame& g = f_.game();

@@ -42,6 +42,9 @@ class TurnDriver {
 
   // One turn of the player to come; false once the game is over.
   bool PlayTurn();
+  // After a take back: the human to move finishes the turn with the first
+  // moves the board accepts, then the turn ends.
+  void FinishTurnFromHere();
   int Turns() const { return turns_; }
   bool GameOver() const { return over_; }
   // The state every recorded entry should bring back.
