@@ -42,6 +42,11 @@ void GuruPrepareNetwork(GuruNetwork& net);
 void GuruNetForwardFast(const GuruNetwork& net, GuruInputs& inputs,
                         GuruHiddenActivations& hidden, GuruOutputs& outputs);
 
+// One of the fast pass's instruction-set variants (0 plain, 1 AVX2, 2
+// AVX-512), for their tests; false when this processor lacks it.
+bool GuruNetForwardFastVariant(int variant, const GuruNetwork& net, GuruInputs& inputs,
+                               GuruHiddenActivations& hidden, GuruOutputs& outputs);
+
 // Two positions in one pass, each with exactly the outputs of GuruNetForwardFast.
 void GuruNetForwardFastPair(const GuruNetwork& net, GuruInputs& inputsA, GuruInputs& inputsB,
                             GuruHiddenActivations& hiddenA, GuruHiddenActivations& hiddenB,

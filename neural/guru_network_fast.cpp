@@ -521,6 +521,29 @@ void GuruNetForwardFast(const GuruNetwork& net, GuruInputs& inputs, GuruHiddenAc
   forward(net, inputs, hidden, outputs);
 }
 
+bool GuruNetForwardFastVariant(int variant, const GuruNetwork& net, GuruInputs& inputs,
+                               GuruHiddenActivations& hidden, GuruOutputs& outputs) {
+  __builtin_cpu_init();
+  switch (variant) {
+    case 0:
+      ForwardPlain(net, inputs, hidden, outputs);
+      return true;
+    case 1:
+      if (!__builtin_cpu_supports("avx2")) return false;
+      ForwardAvx2(net, inputs, hidden, outputs);
+      return true;
+    case 2:
+      if (!__builtin_cpu_supports("avx512f") || !__builtin_cpu_supports("avx512dq") ||
+          !__builtin_cpu_supports("avx512vl")) {
+        return false;
+      }
+      ForwardAvx512(net, inputs, hidden, outputs);
+      return true;
+    default:
+      return false;
+  }
+}
+
 void GuruNetForwardFastPair(const GuruNetwork& net, GuruInputs& inputsA, GuruInputs& inputsB,
                             GuruHiddenActivations& hiddenA, GuruHiddenActivations& hiddenB,
                             GuruOutputs& outputsA, GuruOutputs& outputsB) {

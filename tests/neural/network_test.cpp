@@ -193,6 +193,28 @@ TEST(GuruNetForwardFast, BitIdenticalToTheReference) {
   }
 }
 
+TEST(GuruNetForwardFast, EveryInstructionSetVariantMatchesTheReference) {
+  std::mt19937 gen(4);
+  std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+  auto net = LoadNetwork(guru_test::RandomWeights(21, 0.4f));
+  ASSERT_TRUE(net);
+  for (int variant = 0; variant < 3; ++variant) {
+    for (int n = 0; n < 20; ++n) {
+      GuruInputs in{};
+      for (int i = 0; i < kGuruInputCount - 1; ++i) {
+        const float r = unit(gen);
+        if (r > 0.8f) in[i] = r < 0.93f ? 1.0f : unit(gen) * 4 - 1;
+        if (n >= 15) in[i] *= 6;  // sums beyond the table's ends
+      }
+      GuruInputs copy = in;
+      GuruHiddenActivations hidden;
+      GuruOutputs out;
+      if (!GuruNetForwardFastVariant(variant, *net, copy, hidden, out)) break;
+      EXPECT_EQ(out, Reference(*net, in)) << "variant " << variant << " input set " << n;
+    }
+  }
+}
+
 TEST(GuruNetForwardFast, PairsGiveTheSameOutputs) {
   std::mt19937 gen(77);
   std::uniform_real_distribution<float> unit(0.0f, 1.0f);
