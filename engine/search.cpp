@@ -256,12 +256,14 @@ std::int32_t SearchRoot(EngineBoard& board, MoveList& list, int alpha, int beta,
 }
 
 std::int32_t SearchBestMove(EngineBoard& board, MoveList& list, int maxDepth, int sampledRolls,
-                            int direction, const EngineDice& dice, int style, int allRolls) {
+                            int direction, const EngineDice& dice, int style, int allRolls,
+                            RootFilter rootFilter) {
   direction = direction > 0 ? 1 : -1;
   maxDepth = std::min(maxDepth, kPlyListCount);
   std::memset(&g_stats, 0, sizeof g_stats);
   ShuffleRolls(allRolls);
   GenerateForDice(board, list, direction, dice);
+  if (rootFilter != nullptr) rootFilter(list, dice);
   if (maxDepth < 0) {
     KeepLongestCandidates(list);
     return SearchFailHigh;

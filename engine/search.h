@@ -43,9 +43,12 @@ struct TopCandidate {
 // maxDepth + 1 plies, and leaves the list sorted best first with only the
 // longest turns. SearchExact, or SearchNoMove when the side cannot move. The
 // board is as before when it returns. maxDepth above kPlyListCount is taken
-// as kPlyListCount.
+// as kPlyListCount. A root filter, when given, runs on the generated list
+// before any pass, so that the search ranks only the turns it leaves.
+using RootFilter = int (*)(MoveList& list, const EngineDice& dice);
 std::int32_t SearchBestMove(EngineBoard& board, MoveList& list, int maxDepth, int sampledRolls,
-                            int direction, const EngineDice& dice, int style, int allRolls);
+                            int direction, const EngineDice& dice, int style, int allRolls,
+                            RootFilter rootFilter = nullptr);
 
 // One pass over the root turns (all at depth 1, the first five deeper).
 std::int32_t SearchRoot(EngineBoard& board, MoveList& list, int alpha, int beta, int depth,
