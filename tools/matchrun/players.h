@@ -1,0 +1,27 @@
+#pragma once
+// The computer players the match runner can seat, and how each one answers.
+#include <string>
+
+#include "engine/board_points.h"
+
+namespace matchrun {
+
+struct PlayerSpec {
+  enum Kind { Level, ClassicRow, Neural };
+  Kind kind = Level;
+  int value = 0;  // the level (0..5) or the search parameter row (0..5)
+
+  std::string Name() const;
+};
+
+// "level:N" (N 0..5, the engine's level with its neural share), "classic:N"
+// (the classic player alone with search parameter row N), "neural".
+bool ParsePlayer(const std::string& text, PlayerSpec* out);
+
+// Owner 1 of the position is the player deciding. Dice as the game passes them
+// after a roll: lower die first.
+ChosenMove ChooseMoveFor(const PlayerSpec& p, const BoardPoints& bp, int d0, int d1);
+bool DoubleFor(const PlayerSpec& p, const BoardPoints& bp, int ownAway, int oppAway, int cube);
+bool TakeFor(const PlayerSpec& p, const BoardPoints& bp, int ownAway, int oppAway, int cube);
+
+}  // namespace matchrun
