@@ -1,0 +1,11 @@
+#pragma once
+// The neural player reads its weights once per process from the current
+// folder. Tests that reach it through the engine's decisions load a small
+// deterministic file first, from a temporary folder.
+namespace testweights {
+
+// Writes the file into a fresh folder and has the neural player load it;
+// later calls do nothing.
+void LoadTestWeights();
+
+}  // namespace testweights
