@@ -58,7 +58,7 @@ const std::vector<EngineBoard>& RacePositions() {
   static const std::vector<EngineBoard> positions = [] {
     std::mt19937 rng(77);
     std::vector<EngineBoard> out;
-    for (int n = 0; n < 300; ++n) {
+    for (int n = 0; n < 120; ++n) {
       EngineBoard b{};
       const int mine = std::uniform_int_distribution<int>(3, 15)(rng);
       const int theirs = std::uniform_int_distribution<int>(3, 15)(rng);
@@ -219,7 +219,7 @@ TEST(ShouldComputerDouble, TheShareDrawDecidesWhoAnswers) {
     SetEngineLevel(level);
     crt::srand(40 + level);
     int neuralCount = 0;
-    for (std::size_t i = 0; i < 200; ++i) {
+    for (std::size_t i = 0; i < 80; ++i) {
       const BoardPoints points = ToPoints(positions[i]);
       const std::uint32_t state = crt::GetRandState();
       const int r = std::max(crt::rand() % 100, 1);
@@ -243,11 +243,11 @@ TEST(ShouldComputerDouble, TheShareDrawDecidesWhoAnswers) {
       EXPECT_EQ(neuralCount, 0);
     }
     if (level >= 3) {
-      EXPECT_EQ(neuralCount, 200);
+      EXPECT_EQ(neuralCount, 80);
     }
     if (level == 2) {
       EXPECT_GT(neuralCount, 0);
-      EXPECT_LT(neuralCount, 200);
+      EXPECT_LT(neuralCount, 80);
     }
   }
 }

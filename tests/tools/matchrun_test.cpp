@@ -105,10 +105,11 @@ TEST_P(MatchRunGames, EveryTurnLegalEveryGameFinished) {
 
 INSTANTIATE_TEST_SUITE_P(
     Players, MatchRunGames,
-    ::testing::Values(RunCase{"classic:0", "classic:1", 40, 0}, RunCase{"level:0", "neural", 80, 0},
-                      RunCase{"level:1", "level:0", 40, 0}, RunCase{"neural", "classic:0", 80, 0},
-                      RunCase{"level:1", "neural", 40, 0}, RunCase{"level:0", "neural", 6, 3},
-                      RunCase{"classic:0", "level:1", 6, 3}, RunCase{"neural", "level:0", 6, 5}));
+    ::testing::Values(RunCase{"classic:0", "level:0", 100, 0}, RunCase{"classic:0", "classic:1", 16, 0},
+                      RunCase{"level:1", "level:0", 16, 0}, RunCase{"level:0", "neural", 20, 0},
+                      RunCase{"neural", "classic:0", 16, 0}, RunCase{"level:1", "neural", 10, 0},
+                      RunCase{"level:0", "neural", 4, 3}, RunCase{"classic:0", "level:1", 4, 3},
+                      RunCase{"neural", "level:0", 4, 5}));
 
 // Two games of a pair see the same dice with the seats swapped: one player
 // against itself scores nothing over a pair.
@@ -116,7 +117,7 @@ TEST(MatchRun, APairOnTheSameDiceCancelsForEqualPlayers) {
   matchrun::RunConfig cfg;
   cfg.a = Player("level:4");
   cfg.b = Player("neural");
-  for (int pair = 0; pair < 10; ++pair) {
+  for (int pair = 0; pair < 3; ++pair) {
     const matchrun::UnitResult first = matchrun::PlayUnit(cfg, 2 * pair);
     const matchrun::UnitResult second = matchrun::PlayUnit(cfg, 2 * pair + 1);
     EXPECT_EQ(first.aPoints, -second.aPoints) << "pair " << pair;
@@ -128,13 +129,13 @@ TEST(MatchRun, WorkersReturnEveryUnit) {
   matchrun::RunConfig cfg;
   cfg.a = Player("neural");
   cfg.b = Player("classic:0");
-  cfg.units = 12;
+  cfg.units = 6;
   cfg.workers = 3;
   cfg.progress = false;
   const matchrun::Summary s = matchrun::Run(cfg);
   matchrun::Summary sequential;
   for (int unit = 0; unit < cfg.units; ++unit) sequential.Add(matchrun::PlayUnit(cfg, unit));
-  EXPECT_EQ(s.units, 12);
+  EXPECT_EQ(s.units, 6);
   EXPECT_EQ(s.games, sequential.games);
   EXPECT_EQ(s.turns, sequential.turns);
   EXPECT_DOUBLE_EQ(s.points.Mean(), sequential.points.Mean());

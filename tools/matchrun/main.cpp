@@ -1,5 +1,6 @@
 // Plays computer players against each other, headless, on the same dice with
 // the seats swapped in every second game.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,15 +15,20 @@ void Usage() {
   std::fprintf(stderr,
                "usage: matchrun A B [--games N] [--match LENGTH] [--no-crawford] [--seed S]\n"
                "                    [--workers W] [--quiet]\n"
-               "  players: level:0..5 | classic:0..5 (search row, no neural share) | neural\n"
-               "  --match LENGTH plays matches with the cube; without it, cubeless games.\n");
+               "  players: level:0..5  the computer at that engine level, neural share included\n"
+               "           classic:0..5  the classic player alone at that level (its search row,\n"
+               "                         its pick, its cube rules; a race take still goes neural)\n"
+               "           neural  the neural player alone\n"
+               "  --match LENGTH plays matches with the cube; without it, cubeless games.\n"
+               "  --workers W  processes to play in (default: the cores, at most 6).\n");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   matchrun::RunConfig cfg;
-  cfg.workers = static_cast<int>(std::thread::hardware_concurrency());
+  // The machine is usually shared.
+  cfg.workers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 6);
   int positional = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];

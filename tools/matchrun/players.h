@@ -15,7 +15,8 @@ struct PlayerSpec {
 };
 
 // "level:N" (N 0..5, the engine's level with its neural share), "classic:N"
-// (the classic player alone with search parameter row N), "neural".
+// (the classic path alone at level N: row N of the search parameters, the
+// level's pick among the best, the classic cube rules), "neural".
 bool ParsePlayer(const std::string& text, PlayerSpec* out);
 
 // Owner 1 of the position is the player deciding. Dice as the game passes them
