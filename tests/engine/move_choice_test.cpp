@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <ostream>
 #include <random>
 #include <vector>
 
@@ -73,6 +74,8 @@ struct PickCase {
   int candidates;
   std::vector<double> chances;  // of index 0, 1, ...
 };
+
+void PrintTo(const PickCase& c, std::ostream* os) { *os << c.candidates << " candidates"; }
 
 class PickAtLevelZero : public ::testing::TestWithParam<PickCase> {};
 
@@ -147,6 +150,8 @@ std::vector<KnownTurn> KnownTurns() {
        Board({{0, 1}, {1, -2}, {2, -2}, {3, -2}, {4, -2}, {5, -2}, {6, -2}, {10, 14}}), 3, 5, {}},
   };
 }
+
+void PrintTo(const KnownTurn& t, std::ostream* os) { *os << t.what; }
 
 class KnownTurnTest : public ::testing::TestWithParam<KnownTurn> {};
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,11 @@ struct RunCase {
   int units;
   int matchLength;
 };
+
+void PrintTo(const RunCase& c, std::ostream* os) {
+  *os << c.a << " vs " << c.b;
+  if (c.matchLength > 0) *os << ", matches to " << c.matchLength;
+}
 
 class MatchRunGames : public ::testing::TestWithParam<RunCase> {};
 
