@@ -62,7 +62,9 @@ int ApplyLargerDieRule(MoveList& list, const EngineDice& dice) {
   MoveCandidate* begin = list.candidates;
   MoveCandidate* end = list.candidates + list.count;
   if (std::none_of(begin, end, playsLarger)) return 0;
-  MoveCandidate* kept = std::stable_partition(begin, end, playsLarger);
+  // In place and in order: the search that runs this allocates nothing.
+  MoveCandidate* kept =
+      std::remove_if(begin, end, [&](const MoveCandidate& c) { return !playsLarger(c); });
   const int removed = static_cast<int>(end - kept);
   list.count -= removed;
   return removed;
