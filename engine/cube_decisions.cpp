@@ -41,6 +41,7 @@ int DecideTake(const BoardPoints& points, int ownAway, int oppAway, int cube) {
   // The doubler wins the match with this game: passing costs as much as losing.
   if (EngineLevel > 0 && LeaderWinsMatchAtCube(oppAway, ownAway, cube)) return 1;
   const EngineBoard& board = FillEngineBoard(points);
+  // A race is always the neural player's, whatever the level's share.
   if (IsRace(board)) return NeuralShouldTake(points, ownAway, oppAway, cube);
   const int w = EvaluateWinChance(board, -1, kCubeStyle);
   return w <= threshold ? 1 : 0;
