@@ -1,0 +1,171 @@
+#include "tools/train/self_play.h"
+
+#include "neural/guru_action.h"
+#include "neural/guru_inputs.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace train {
+namespace {
+
+constexpr int kMaxPlies = 1000;
+
+Outputs Swapped(const Outputs& y) { return {y[2], y[3], y[0], y[1]}; }
+
+void Encode(const GuruBoard& board, int sideOnRoll, GuruInputs& inputs) {
+  std::int32_t xPips = 0, oPips = 0;
+  GuruCountPips(board, xPips, oPips);
+  GuruEncodePosition(sideOnRoll, xPips, oPips, board, GuruRolls, GuruRollWeights, inputs);
+  inputs[kInputs - 1] = 1.0f;
+}
+
+// An afterstate of the side that just moved (X, with O on roll) towards
+// target, and its mirror image (that side as O, X on roll) towards the
+// swapped target.
+void TrainAfterstate(const TrainNet& model, const GuruBoard& after, const Outputs& target,
+                     const LearningRates& rates, std::vector<float>& delta) {
+  GuruInputs inputs;
+  Encode(after, kGuruSideO, inputs);
+  model.AccumulateStep(inputs, target, rates, delta);
+  GuruBoard mirror;
+  GuruMirrorBoard(after, mirror);
+  Encode(mirror, kGuruSideX, inputs);
+  model.AccumulateStep(inputs, Swapped(target), rates, delta);
+}
+
+int RollDie(std::mt19937_64& rng) {
+  // 2^64 is not a multiple of 6; the bias is far below anything measurable.
+  return static_cast<int>(rng() % 6) + 1;
+}
+
+}  // namespace
+
+GuruBoard StartBoard() {
+  GuruBoard b{};
+  b[24] = -2;
+  b[13] = -5;
+  b[8] = -3;
+  b[6] = -5;
+  b[1] = 2;
+  b[12] = 5;
+  b[17] = 3;
+  b[19] = 5;
+  return b;
+}
+
+void TrainingGame::Start(std::uint64_t diceSeed) {
+  dice_.seed(diceSeed);
+  board_ = StartBoard();
+  havePrevious_ = false;
+  plies_ = 0;
+  winner_ = -1;
+  result_ = 0;
+  do {
+    firstD1_ = RollDie(dice_);
+    firstD2_ = RollDie(dice_);
+  } while (firstD1_ == firstD2_);
+  mover_ = 0;
+}
+
+bool TrainingGame::PlayPly(const TrainNet& model, const LearningRates& rates, std::vector<float>& delta) {
+  if (winner_ >= 0) return false;
+  int d1 = firstD1_, d2 = firstD2_;
+  if (plies_ > 0) {
+    d1 = RollDie(dice_);
+    d2 = RollDie(dice_);
+  }
+  const GuruNetwork& net = model.network();
+  GuruCandidates candidates;
+  int count = -1;
+  GuruFindBestMove(kGuruSideX, board_, d1, d2, net, false, count, GuruRolls, GuruRollWeights, candidates);
+  GuruBoard after = board_;
+  Outputs value;
+  if (count >= 0) {
+    const GuruCandidate& best = candidates.best[0];
+    GuruMakeMove(best.halfMoveCount, kGuruSideX, best.halfMoves, after);
+    value = {best.outputs[0], best.outputs[1], best.outputs[2], best.outputs[3]};
+  } else {
+    GuruScratch& scratch = GuruThreadScratch();
+    Encode(after, kGuruSideO, scratch.inputs);
+    GuruOutputs out;
+    GuruNetForwardFast(net, scratch.inputs, scratch.hidden, out);
+    value = {out[0], out[1], out[2], out[3]};
+  }
+  ++plies_;
+
+  GuruGameStatus status;
+  GuruGetGameStatus(after, status);
+  if (!status.notOver || plies_ >= kMaxPlies) {
+    const int win = status.notOver ? 0 : status.winType[kGuruSideX];
+    if (win > 0) {
+      const Outputs result = {1.0f, win >= 2 ? 1.0f : 0.0f, 0.0f, 0.0f};
+      TrainAfterstate(model, after, result, rates, delta);
+      if (havePrevious_) TrainAfterstate(model, previous_, Swapped(result), rates, delta);
+    }
+    winner_ = win > 0 ? mover_ : 2;
+    result_ = win;
+    return false;
+  }
+  if (havePrevious_) TrainAfterstate(model, previous_, Swapped(value), rates, delta);
+  previous_ = after;
+  havePrevious_ = true;
+  GuruMirrorBoard(after, board_);
+  mover_ = 1 - mover_;
+  return true;
+}
+
+int PlayEvaluationGame(const GuruNetwork& first, const GuruNetwork& second, std::mt19937_64& dice) {
+  const GuruNetwork* nets[2] = {&first, &second};
+  GuruBoard board = StartBoard();
+  int d1 = 0, d2 = 0;
+  do {
+    d1 = RollDie(dice);
+    d2 = RollDie(dice);
+  } while (d1 == d2);
+  int mover = d1 > d2 ? 0 : 1;
+  GuruCandidates candidates;
+  for (int ply = 0; ply < kMaxPlies; ++ply) {
+    if (ply > 0) {
+      d1 = RollDie(dice);
+      d2 = RollDie(dice);
+    }
+    int count = -1;
+    GuruFindBestMove(kGuruSideX, board, d1, d2, *nets[mover], false, count, GuruRolls, GuruRollWeights,
+                     candidates);
+    if (count >= 0) {
+      const GuruCandidate& best = candidates.best[0];
+      GuruMakeMove(best.halfMoveCount, kGuruSideX, best.halfMoves, board);
+    }
+    GuruGameStatus status;
+    GuruGetGameStatus(board, status);
+    if (!status.notOver) {
+      const int points = status.winType[kGuruSideX];
+      return mover == 0 ? points : -points;
+    }
+    GuruBoard next;
+    GuruMirrorBoard(board, next);
+    board = next;
+    mover = 1 - mover;
+  }
+  return 0;
+}
+
+Comparison CompareNetworks(const GuruNetwork& a, const GuruNetwork& b, int games, std::uint64_t seed) {
+  double sum = 0, sumSq = 0;
+  for (int g = 0; g < games; ++g) {
+    std::mt19937_64 dice(seed * 1000003ull + static_cast<std::uint64_t>(g / 2));
+    const int points = g % 2 == 0 ? PlayEvaluationGame(a, b, dice) : -PlayEvaluationGame(b, a, dice);
+    sum += points;
+    sumSq += static_cast<double>(points) * points;
+  }
+  Comparison c;
+  if (games > 0) c.mean = sum / games;
+  if (games > 1) {
+    const double var = (sumSq - games * c.mean * c.mean) / (games - 1);
+    c.standardError = std::sqrt(std::max(var, 0.0) / games);
+  }
+  return c;
+}
+
+}  // namespace train

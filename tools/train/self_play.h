@@ -1,0 +1,55 @@
+#pragma once
+// Self-play of the neural player against itself, one ply at a time, choosing
+// every move as the program's own ranking does, and the temporal-difference
+// steps it teaches: each afterstate towards the value of the next one, its
+// mirror image with the other side on roll as well, and the final position
+// towards the game's result.
+#include <cstdint>
+#include <random>
+
+#include "neural/guru_ranking.h"
+#include "tools/train/train_net.h"
+
+namespace train {
+
+GuruBoard StartBoard();
+
+class TrainingGame {
+ public:
+  // A new game on dice from this seed.
+  void Start(std::uint64_t diceSeed);
+
+  // Plays the next ply on model's network and adds its steps to delta; false
+  // once the game has ended (then winner() and result() tell how).
+  bool PlayPly(const TrainNet& model, const LearningRates& rates, std::vector<float>& delta);
+
+  int plies() const { return plies_; }
+  int winner() const { return winner_; }  // 0 the side that rolled first, 1 the other
+  int result() const { return result_; }  // 1 single, 2 gammon, 3 backgammon
+
+ private:
+  std::mt19937_64 dice_;
+  GuruBoard board_{};     // seen by the side to move, as X
+  GuruBoard previous_{};  // the last afterstate, seen by the side that made it
+  bool havePrevious_ = false;
+  int mover_ = 0;
+  int plies_ = 0;
+  int winner_ = -1;
+  int result_ = 0;
+  int firstD1_ = 0, firstD2_ = 0;
+};
+
+// One cubeless game between two networks on these dice, each choosing its
+// moves as the program's ranking does. Returns the points the first network
+// scores: +1..+3 for a win, -1..-3 for a loss, 0 if unfinished.
+int PlayEvaluationGame(const GuruNetwork& first, const GuruNetwork& second, std::mt19937_64& dice);
+
+struct Comparison {
+  double mean = 0.0;
+  double standardError = 0.0;
+};
+// Mean points a game of a against b, on shared dice with the seats swapped
+// in every second game.
+Comparison CompareNetworks(const GuruNetwork& a, const GuruNetwork& b, int games, std::uint64_t seed);
+
+}  // namespace train
