@@ -1,18 +1,18 @@
 // Temporal-difference self-play training of the neural player's network.
 //
-//   train --dir DIR [--games N] [--threads T] [--lanes L] [--seed S]
+//   train --dir DIR [--games N] [--threads T] [--seed S]
 //         [--check-every G] [--check-games C] [--opponent classic:R]
 //
-// T threads each play L games side by side, one ply at a time in step: after
-// every ply the steps of all threads are added to the weights, slice by slice
-// in thread order; every game's dice come from its number and the seed, so a
-// run is reproducible from its seed, T and L. DIR keeps the checkpoint (weights.bin, state.txt),
+// Threads play games side by side and step the shared weights as they go
+// (each step is small and touches few weights, so they rarely collide).
+// Every game's dice come from its number and the seed: with --threads 1 a run
+// is reproduced exactly from its seed; with more threads the order in which
+// steps land varies from run to run, so reruns differ in their weights. DIR keeps the checkpoint (weights.bin, state.txt),
 // the log (log.csv) and the result (GURU.BIN); a run started again on the same
 // DIR resumes from the checkpoint.
 #include <unistd.h>
 
 #include <atomic>
-#include <barrier>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -36,7 +36,6 @@ struct Options {
   fs::path dir;
   long games = 1000000;
   int threads = 12;
-  int lanes = 2;  // games each thread plays side by side
   std::uint64_t seed = 1;
   long checkEvery = 50000;
   int checkGames = 1000;
@@ -74,7 +73,6 @@ bool ParseArgs(int argc, char** argv, Options& o) {
     if (a == "--dir") o.dir = need();
     else if (a == "--games") o.games = std::stol(need());
     else if (a == "--threads") o.threads = std::stoi(need());
-    else if (a == "--lanes") o.lanes = std::stoi(need());
     else if (a == "--seed") o.seed = std::stoull(need());
     else if (a == "--check-every") o.checkEvery = std::stol(need());
     else if (a == "--check-games") o.checkGames = std::stoi(need());
@@ -88,9 +86,9 @@ bool ParseArgs(int argc, char** argv, Options& o) {
       return false;
     }
   }
-  if (o.dir.empty() || o.threads < 1 || o.lanes < 1 || o.games < 1 || o.checkEvery < 1) {
+  if (o.dir.empty() || o.threads < 1 || o.games < 1 || o.checkEvery < 1) {
     std::fprintf(stderr,
-                 "usage: train --dir DIR [--games N] [--threads T] [--lanes L] [--seed S]\n"
+                 "usage: train --dir DIR [--games N] [--threads T] [--seed S]\n"
                  "             [--check-every G] [--check-games C] [--opponent classic:R]\n");
     return false;
   }
@@ -101,7 +99,7 @@ void SaveState(const Options& o, long done) {
   const fs::path tmp = o.dir / "state.txt.tmp";
   {
     std::ofstream f(tmp);
-    f << "games " << done << "\nseed " << o.seed << "\nthreads " << o.threads << "\nlanes " << o.lanes << "\n";
+    f << "games " << done << "\nseed " << o.seed << "\n";
   }
   fs::rename(tmp, o.dir / "state.txt");
 }
@@ -111,15 +109,13 @@ long LoadState(const Options& o) {
   std::string key;
   long value = 0, games = 0;
   std::uint64_t seed = 0;
-  int threads = 0, lanes = 0;
+
   while (f >> key) {
     if (key == "games") f >> games;
     else if (key == "seed") f >> seed;
-    else if (key == "threads") f >> threads;
-    else if (key == "lanes") f >> lanes;
     else f >> value;
   }
-  if (seed != o.seed || threads != o.threads || lanes != o.lanes) {
+  if (seed != o.seed) {
     std::fprintf(stderr, "the checkpoint in %s was made with other settings; not resuming\n",
                  o.dir.c_str());
     std::exit(2);
@@ -170,79 +166,56 @@ int main(int argc, char** argv) {
                                                o.seed, o.dir));
   }
 
-  // Thread t plays the games of its lanes side by side, one ply at a time in
-  // step with the other threads; a lane starts its next game (the lane's
-  // number plus a multiple of all lanes) when one ends.
-  const int lanes = o.threads * o.lanes;
-  std::vector<std::vector<float>> deltas(o.threads, std::vector<float>(train::kWeightCount, 0.0f));
-  std::vector<train::TrainingGame> games(lanes);
-  std::vector<long> nextGame(lanes);
-  std::vector<long> finished(o.threads, 0), plies(o.threads, 0);
-  for (int l = 0; l < lanes; ++l) {
-    nextGame[l] = done + l;
-    games[l].Start(Mix(o.seed * 0x100000001B3ull + static_cast<std::uint64_t>(nextGame[l])));
-    nextGame[l] += lanes;
+  // Every thread takes the next game number, plays it with a snapshot of the
+  // weights taken at its start, and makes its steps on the shared weights
+  // straight away. The main thread reports, checkpoints and starts checks.
+  std::atomic<long> claimed{done};
+  std::atomic<long> finished{done};
+  std::atomic<long> totalPlies{0};
+  std::atomic<bool> stop{false};
+  std::vector<std::thread> pool;
+  for (int t = 0; t < o.threads; ++t) {
+    pool.emplace_back([&]() {
+      auto policy = std::make_unique<GuruNetwork>();
+      train::TrainingGame game;
+      for (;;) {
+        const long index = claimed.fetch_add(1);
+        if (index >= o.games || stop.load()) break;
+        const train::LearningRates rates = RatesAt(o, index);
+        model.SnapshotTo(*policy);
+        game.Start(Mix(o.seed * 0x100000001B3ull + static_cast<std::uint64_t>(index)));
+        auto step = [&](const GuruInputs& in, const train::Outputs& target) { model.Step(in, target, rates); };
+        while (game.PlayPly(*policy, step)) {
+        }
+        totalPlies += game.plies();
+        ++finished;
+      }
+    });
   }
-  bool stop = false;
-  train::LearningRates rates = RatesAt(o, done);
   const auto start = std::chrono::steady_clock::now();
   const long startDone = done;
   long nextCheck = (done / o.checkEvery + 1) * o.checkEvery;
-  long nextPrint = done + 1000;
-
-  // After every thread has played its plies: count finished games, report,
-  // checkpoint, decide whether to stop. The steps are applied afterwards.
-  auto afterPly = [&]() noexcept {
-    long total = startDone;
-    long totalPlies = 0;
-    for (int t = 0; t < o.threads; ++t) {
-      total += finished[t];
-      totalPlies += plies[t];
-    }
-    done = total;
-    rates = RatesAt(o, done);
-    if (done >= nextPrint || done >= o.games) {
-      nextPrint = done + 1000;
-      const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-      std::fprintf(stderr, "\r%ld games, %.0f games a second, %.1f plies a game   ", done,
-                   (done - startDone) / std::max(secs, 1e-9),
-                   static_cast<double>(totalPlies) / std::max(1L, done - startDone));
-    }
+  while (finished.load() < o.games) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    done = finished.load();
+    const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::fprintf(stderr, "\r%ld games, %.0f games a second, %.1f plies a game   ", done,
+                 (done - startDone) / std::max(secs, 1e-9),
+                 static_cast<double>(totalPlies.load()) / std::max(1L, done - startDone));
     logFinished(false);
-    if (done >= nextCheck || done >= o.games) {
+    if (done >= nextCheck) {
       nextCheck = (done / o.checkEvery + 1) * o.checkEvery;
       model.SaveWeightsFile(o.dir / "weights.bin");
       SaveState(o, done);
       checks.push_back(train::StartStrengthCheck(self, model, done, o.opponent, o.checkGames,
                                                  o.checkWorkers, o.seed + done, o.dir));
     }
-    if (done >= o.games) stop = true;
-  };
-  auto afterApply = [&]() noexcept { model.Prepare(); };
-  std::barrier plyDone(o.threads, afterPly);
-  std::barrier applied(o.threads, afterApply);
-
-  std::vector<std::thread> pool;
-  for (int t = 0; t < o.threads; ++t) {
-    pool.emplace_back([&, t]() {
-      const int begin = static_cast<int>(static_cast<long>(train::kWeightCount) * t / o.threads);
-      const int end = static_cast<int>(static_cast<long>(train::kWeightCount) * (t + 1) / o.threads);
-      for (;;) {
-        for (int l = t * o.lanes; l < (t + 1) * o.lanes; ++l) {
-          if (games[l].PlayPly(model, rates, deltas[t])) continue;
-          ++finished[t];
-          plies[t] += games[l].plies();
-          games[l].Start(Mix(o.seed * 0x100000001B3ull + static_cast<std::uint64_t>(nextGame[l])));
-          nextGame[l] += lanes;
-        }
-        plyDone.arrive_and_wait();
-        model.ApplySlice(deltas, begin, end);
-        applied.arrive_and_wait();
-        if (stop) break;
-      }
-    });
   }
+  stop = true;
   for (auto& th : pool) th.join();
+  done = finished.load();
+  checks.push_back(train::StartStrengthCheck(self, model, done, o.opponent, o.checkGames, o.checkWorkers,
+                                             o.seed + done, o.dir));
   logFinished(true);
   std::fprintf(stderr, "\n");
 

@@ -23,15 +23,14 @@ void Encode(const GuruBoard& board, int sideOnRoll, GuruInputs& inputs) {
 // An afterstate of the side that just moved (X, with O on roll) towards
 // target, and its mirror image (that side as O, X on roll) towards the
 // swapped target.
-void TrainAfterstate(const TrainNet& model, const GuruBoard& after, const Outputs& target,
-                     const LearningRates& rates, std::vector<float>& delta) {
+void TrainAfterstate(const GuruBoard& after, const Outputs& target, const TrainingGame::StepFn& step) {
   GuruInputs inputs;
   Encode(after, kGuruSideO, inputs);
-  model.AccumulateStep(inputs, target, rates, delta);
+  step(inputs, target);
   GuruBoard mirror;
   GuruMirrorBoard(after, mirror);
   Encode(mirror, kGuruSideX, inputs);
-  model.AccumulateStep(inputs, Swapped(target), rates, delta);
+  step(inputs, Swapped(target));
 }
 
 int RollDie(std::mt19937_64& rng) {
@@ -68,14 +67,14 @@ void TrainingGame::Start(std::uint64_t diceSeed) {
   mover_ = 0;
 }
 
-bool TrainingGame::PlayPly(const TrainNet& model, const LearningRates& rates, std::vector<float>& delta) {
+bool TrainingGame::PlayPly(const GuruNetwork& policy, const StepFn& step) {
   if (winner_ >= 0) return false;
   int d1 = firstD1_, d2 = firstD2_;
   if (plies_ > 0) {
     d1 = RollDie(dice_);
     d2 = RollDie(dice_);
   }
-  const GuruNetwork& net = model.network();
+  const GuruNetwork& net = policy;
   GuruCandidates candidates;
   int count = -1;
   GuruFindBestMove(kGuruSideX, board_, d1, d2, net, false, count, GuruRolls, GuruRollWeights, candidates);
@@ -100,14 +99,14 @@ bool TrainingGame::PlayPly(const TrainNet& model, const LearningRates& rates, st
     const int win = status.notOver ? 0 : status.winType[kGuruSideX];
     if (win > 0) {
       const Outputs result = {1.0f, win >= 2 ? 1.0f : 0.0f, 0.0f, 0.0f};
-      TrainAfterstate(model, after, result, rates, delta);
-      if (havePrevious_) TrainAfterstate(model, previous_, Swapped(result), rates, delta);
+      TrainAfterstate(after, result, step);
+      if (havePrevious_) TrainAfterstate(previous_, Swapped(result), step);
     }
     winner_ = win > 0 ? mover_ : 2;
     result_ = win;
     return false;
   }
-  if (havePrevious_) TrainAfterstate(model, previous_, Swapped(value), rates, delta);
+  if (havePrevious_) TrainAfterstate(previous_, Swapped(value), step);
   previous_ = after;
   havePrevious_ = true;
   GuruMirrorBoard(after, board_);

@@ -5,6 +5,7 @@
 // mirror image with the other side on roll as well, and the final position
 // towards the game's result.
 #include <cstdint>
+#include <functional>
 #include <random>
 
 #include "neural/guru_ranking.h"
@@ -19,9 +20,12 @@ class TrainingGame {
   // A new game on dice from this seed.
   void Start(std::uint64_t diceSeed);
 
-  // Plays the next ply on model's network and adds its steps to delta; false
-  // once the game has ended (then winner() and result() tell how).
-  bool PlayPly(const TrainNet& model, const LearningRates& rates, std::vector<float>& delta);
+  // A step of learning: the network's outputs for these inputs towards target.
+  using StepFn = std::function<void(const GuruInputs& inputs, const Outputs& target)>;
+
+  // Plays the next ply, choosing the move on policy, and hands its steps to
+  // step; false once the game has ended (then winner() and result() tell how).
+  bool PlayPly(const GuruNetwork& policy, const StepFn& step);
 
   int plies() const { return plies_; }
   int winner() const { return winner_; }  // 0 the side that rolled first, 1 the other

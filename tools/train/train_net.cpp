@@ -1,5 +1,6 @@
 #include "tools/train/train_net.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -38,12 +39,6 @@ static_assert(sizeof(GuruOutputWeights) == sizeof(float) * kOutputs * (kHidden +
 
 TrainNet::TrainNet() : net_(std::make_unique<GuruNetwork>()) {}
 
-float& TrainNet::At(int k) {
-  if (k < kOutputBase) return net_->hiddenWeights[k / kInputs][k % kInputs];
-  const int r = k - kOutputBase;
-  return net_->outputWeights[r / (kHidden + 1)][r % (kHidden + 1)];
-}
-
 void TrainNet::Randomize(std::uint64_t seed) {
   std::mt19937_64 rng(seed);
   std::uniform_real_distribution<float> uni(-1.0f, 1.0f);
@@ -57,26 +52,35 @@ void TrainNet::Randomize(std::uint64_t seed) {
   for (auto& row : net_->outputWeights) {
     for (float& w : row) w = uni(rng) * outputRange;
   }
-  Prepare();
+  GuruPrepareNetwork(*net_);
 }
 
-void TrainNet::Prepare() { GuruPrepareNetwork(*net_); }
+const GuruNetwork& TrainNet::network() {
+  GuruPrepareNetwork(*net_);
+  return *net_;
+}
 
 namespace {
+
+inline float Get(const float& f) { return std::atomic_ref<const float>(f).load(std::memory_order_relaxed); }
+inline void Add(float& f, float d) {
+  std::atomic_ref<float> r(f);
+  r.store(r.load(std::memory_order_relaxed) + d, std::memory_order_relaxed);
+}
 
 // Hidden activations (exact logistic) and output sums of the inputs.
 void Activations(const GuruNetwork& net, const GuruInputs& in, const int* nz, int n,
                  std::array<float, kHidden>& act, std::array<float, kOutputs>& sums) {
   for (int h = 0; h < kHidden; ++h) {
     const auto& row = net.hiddenWeights[h];
-    float s = row[kInputs - 1];
-    for (int k = 0; k < n; ++k) s += row[nz[k]] * in[nz[k]];
+    float s = Get(row[kInputs - 1]);
+    for (int k = 0; k < n; ++k) s += Get(row[nz[k]]) * in[nz[k]];
     act[h] = Logistic(s);
   }
   for (int o = 0; o < kOutputs; ++o) {
     const auto& row = net.outputWeights[o];
-    float s = row[kHidden];
-    for (int h = 0; h < kHidden; ++h) s += row[h] * act[h];
+    float s = Get(row[kHidden]);
+    for (int h = 0; h < kHidden; ++h) s += Get(row[h]) * act[h];
     sums[o] = s;
   }
 }
@@ -94,27 +98,6 @@ Outputs TrainNet::Forward(const GuruInputs& in) const {
 }
 
 void TrainNet::Step(const GuruInputs& in, const Outputs& target, const LearningRates& rates) {
-  StepInto(in, target, rates, net_->hiddenWeights[0].data(), net_->outputWeights[0].data());
-}
-
-void TrainNet::AccumulateStep(const GuruInputs& in, const Outputs& target, const LearningRates& rates,
-                              std::vector<float>& delta) const {
-  StepInto(in, target, rates, delta.data(), delta.data() + kOutputBase);
-}
-
-void TrainNet::ApplySlice(std::vector<std::vector<float>>& deltas, int begin, int end) {
-  for (auto& d : deltas) {
-    for (int k = begin; k < end; ++k) {
-      if (d[k] != 0.0f) {
-        At(k) += d[k];
-        d[k] = 0.0f;
-      }
-    }
-  }
-}
-
-void TrainNet::StepInto(const GuruInputs& in, const Outputs& target, const LearningRates& rates,
-                        float* hiddenSink, float* outputSink) const {
   int nz[kInputs];
   const int n = NonZeroInputs(in, nz);
   std::array<float, kHidden> act;
@@ -127,31 +110,39 @@ void TrainNet::StepInto(const GuruInputs& in, const Outputs& target, const Learn
   }
   for (int h = 0; h < kHidden; ++h) {
     float back = 0.0f;
-    for (int o = 0; o < kOutputs; ++o) back += grad[o] * net_->outputWeights[o][h];
+    for (int o = 0; o < kOutputs; ++o) back += grad[o] * Get(net_->outputWeights[o][h]);
     const float g = back * act[h] * (1.0f - act[h]) * rates.hidden;
     if (g == 0.0f) continue;
-    float* d = hiddenSink + h * kInputs;
-    for (int k = 0; k < n; ++k) d[nz[k]] += g * in[nz[k]];
-    d[kInputs - 1] += g;
+    auto& d = net_->hiddenWeights[h];
+    for (int k = 0; k < n; ++k) Add(d[nz[k]], g * in[nz[k]]);
+    Add(d[kInputs - 1], g);
   }
   for (int o = 0; o < kOutputs; ++o) {
     const float g = grad[o] * rates.output;
-    float* d = outputSink + o * (kHidden + 1);
-    for (int h = 0; h < kHidden; ++h) d[h] += g * act[h];
-    d[kHidden] += g;
+    auto& d = net_->outputWeights[o];
+    for (int h = 0; h < kHidden; ++h) Add(d[h], g * act[h]);
+    Add(d[kHidden], g);
   }
 }
 
-void TrainNet::CopyTo(GuruNetwork& net) const { net = *net_; }
+void TrainNet::SnapshotTo(GuruNetwork& net) const {
+  for (int h = 0; h <= kHidden; ++h) {
+    for (int i = 0; i < kInputs; ++i) net.hiddenWeights[h][i] = Get(net_->hiddenWeights[h][i]);
+  }
+  for (int o = 0; o < kOutputs; ++o) {
+    for (int j = 0; j <= kHidden; ++j) net.outputWeights[o][j] = Get(net_->outputWeights[o][j]);
+  }
+  GuruPrepareNetwork(net);
+}
 
 bool TrainNet::SaveWeightsFile(const std::string& path) const {
   std::vector<float> flat;
   flat.reserve(kWeightCount);
   for (int h = 0; h <= kHidden; ++h) {
-    for (int i = 0; i < kInputs; ++i) flat.push_back(h < kHidden ? net_->hiddenWeights[h][i] : 0.0f);
+    for (int i = 0; i < kInputs; ++i) flat.push_back(h < kHidden ? Get(net_->hiddenWeights[h][i]) : 0.0f);
   }
   for (int o = 0; o < kOutputs; ++o) {
-    for (int j = 0; j <= kHidden; ++j) flat.push_back(net_->outputWeights[o][j]);
+    for (int j = 0; j <= kHidden; ++j) flat.push_back(Get(net_->outputWeights[o][j]));
   }
   const std::string tmp = path + ".tmp";
   std::FILE* f = std::fopen(tmp.c_str(), "wb");

@@ -1,7 +1,8 @@
 #pragma once
-// The trainer's copy of the 275-160-4 network. It lives in the engine's own
-// network record, so the move choice plays on exactly the weights being
-// trained; the gradient side uses an exact logistic.
+// The trainer's copy of the 275-160-4 network, in the engine's own network
+// record and its layout; the gradient side uses an exact logistic. Several
+// threads step it at once without a lock (each step touches few weights and
+// steps rarely collide); every access goes through relaxed atomics.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -38,26 +39,16 @@ class TrainNet {
 
   Outputs Forward(const GuruInputs& inputs) const;
 
-  // One gradient step of the outputs for these inputs towards target, made
-  // on the weights at once. The move choice reads the network as the last
-  // Prepare() left it.
+  // One gradient step of the outputs for these inputs towards target.
   void Step(const GuruInputs& inputs, const Outputs& target, const LearningRates& rates);
-  // The same step added to delta (kWeightCount values, the file's order)
-  // instead, for ApplySlice to add later.
-  void AccumulateStep(const GuruInputs& inputs, const Outputs& target, const LearningRates& rates,
-                      std::vector<float>& delta) const;
-  // Adds the deltas' entries [begin, end) to the weights and clears them there.
-  void ApplySlice(std::vector<std::vector<float>>& deltas, int begin, int end);
-  void Prepare();
 
-  // Weight k in the file's order (see kOutputBase).
-  float& At(int k);
-  float At(int k) const { return const_cast<TrainNet*>(this)->At(k); }
+  // The weights as they stand, prepared for the engine's move choice.
+  void SnapshotTo(GuruNetwork& net) const;
 
-  // The weights as the engine's move choice reads them.
-  const GuruNetwork& network() const { return *net_; }
-  void CopyTo(GuruNetwork& net) const;
-  void CopyInto(TrainNet& other) const { CopyTo(*other.net_); }
+
+
+  // The weights as the engine's move choice reads them; only while no step runs.
+  const GuruNetwork& network();
 
   // Raw little-endian float32 in the weights file's layout (hidden rows of
   // 275 with row 160 zero, then output rows of 161), written to a temporary
@@ -67,8 +58,6 @@ class TrainNet {
   bool LoadWeightsFile(const std::string& path);
 
  private:
-  void StepInto(const GuruInputs& inputs, const Outputs& target, const LearningRates& rates,
-                float* hiddenSink, float* outputSink) const;
   std::unique_ptr<GuruNetwork> net_;
 };
 
