@@ -30,6 +30,9 @@ void Train(train::TrainNet& model, int games, std::uint64_t seed) {
 }
 
 TEST(SelfPlay, AShortRunBeatsItsUntrainedSelf) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "a few hundred games take minutes under the sanitizers; the plain build runs this";
+#endif
   train::TrainNet untrained, trained;
   untrained.Randomize(42);
   trained.Randomize(42);
