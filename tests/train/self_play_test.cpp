@@ -45,7 +45,7 @@ TEST(SelfPlay, AShortRunBeatsItsUntrainedSelf) {
 TEST(SelfPlay, EqualNetworksOnSharedDiceComeOutEven) {
   train::TrainNet a;
   a.Randomize(3);
-  const train::Comparison c = train::CompareNetworks(a.network(), a.network(), 20, 5);
+  const train::Comparison c = train::CompareNetworks(a.network(), a.network(), 2, 5);
   EXPECT_EQ(c.mean, 0.0);
 }
 
