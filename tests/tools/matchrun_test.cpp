@@ -27,8 +27,8 @@ class TestWeightsEnvironment : public ::testing::Environment {
 const ::testing::Environment* const kTestWeights =
     ::testing::AddGlobalTestEnvironment(new TestWeightsEnvironment);
 
-matchrun::PlayerSpec Player(const std::string& text) {
-  matchrun::PlayerSpec p;
+matchrun::SeatedPlayer Player(const std::string& text) {
+  matchrun::SeatedPlayer p;
   EXPECT_TRUE(matchrun::ParsePlayer(text, &p)) << text;
   return p;
 }
@@ -161,13 +161,13 @@ TEST(ParsePlayer, Names) {
   const struct {
     const char* text;
     bool ok;
-    matchrun::PlayerSpec::Kind kind;
+    matchrun::SeatedPlayer::Kind kind;
     int value;
   } cases[] = {
-      {"level:0", true, matchrun::PlayerSpec::Level, 0},
-      {"level:5", true, matchrun::PlayerSpec::Level, 5},
-      {"classic:4", true, matchrun::PlayerSpec::ClassicRow, 4},
-      {"neural", true, matchrun::PlayerSpec::Neural, 0},
+      {"level:0", true, matchrun::SeatedPlayer::Level, 0},
+      {"level:5", true, matchrun::SeatedPlayer::Level, 5},
+      {"classic:4", true, matchrun::SeatedPlayer::ClassicRow, 4},
+      {"neural", true, matchrun::SeatedPlayer::Neural, 0},
       {"level:6", false, {}, 0},
       {"level:", false, {}, 0},
       {"level:12", false, {}, 0},
@@ -176,7 +176,7 @@ TEST(ParsePlayer, Names) {
       {"", false, {}, 0},
   };
   for (const auto& c : cases) {
-    matchrun::PlayerSpec p;
+    matchrun::SeatedPlayer p;
     EXPECT_EQ(matchrun::ParsePlayer(c.text, &p), c.ok) << c.text;
     if (!c.ok) continue;
     EXPECT_EQ(p.kind, c.kind) << c.text;

@@ -26,7 +26,7 @@ bool MayDouble(const CubeState& cs, const Cube& cube, int seat) {
 
 }  // namespace
 
-GameOutcome PlayGame(const PlayerSpec players[2], DiceStream& dice, std::uint32_t engineSeed,
+GameOutcome PlayGame(const SeatedPlayer players[2], DiceStream& dice, std::uint32_t engineSeed,
                      const CubeState& cs, const TurnObserver& observer) {
   crt::srand(engineSeed);
   GameOutcome out;

@@ -48,7 +48,7 @@ using TurnObserver = std::function<void(const TurnInfo&)>;
 
 // Seat s of players moves as owner 1 whenever it is on roll; the engine's own
 // generator is seeded with engineSeed.
-GameOutcome PlayGame(const PlayerSpec players[2], DiceStream& dice, std::uint32_t engineSeed,
+GameOutcome PlayGame(const SeatedPlayer players[2], DiceStream& dice, std::uint32_t engineSeed,
                      const CubeState& cube, const TurnObserver& observer = {});
 
 }  // namespace matchrun

@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     } else if (arg == "--quiet") {
       cfg.progress = false;
     } else if (positional < 2) {
-      matchrun::PlayerSpec& p = positional == 0 ? cfg.a : cfg.b;
+      matchrun::SeatedPlayer& p = positional == 0 ? cfg.a : cfg.b;
       if (!matchrun::ParsePlayer(arg, &p)) {
         std::fprintf(stderr, "unknown player: %s\n", arg.c_str());
         Usage();

@@ -20,7 +20,7 @@ bool ParseIndex(const std::string& text, int* out) {
 
 }  // namespace
 
-std::string PlayerSpec::Name() const {
+std::string SeatedPlayer::Name() const {
   switch (kind) {
     case Level: return "level:" + std::to_string(value);
     case ClassicRow: return "classic:" + std::to_string(value);
@@ -29,12 +29,12 @@ std::string PlayerSpec::Name() const {
   return "?";
 }
 
-bool ParsePlayer(const std::string& text, PlayerSpec* out) {
+bool ParsePlayer(const std::string& text, SeatedPlayer* out) {
   if (text == "neural") {
-    *out = {PlayerSpec::Neural, 0};
+    *out = {SeatedPlayer::Neural, 0};
     return true;
   }
-  for (auto [prefix, kind] : {std::pair{"level:", PlayerSpec::Level}, std::pair{"classic:", PlayerSpec::ClassicRow}}) {
+  for (auto [prefix, kind] : {std::pair{"level:", SeatedPlayer::Level}, std::pair{"classic:", SeatedPlayer::ClassicRow}}) {
     const std::string p = prefix;
     if (text.rfind(p, 0) == 0) {
       int v = 0;
@@ -46,45 +46,45 @@ bool ParsePlayer(const std::string& text, PlayerSpec* out) {
   return false;
 }
 
-ChosenMove ChooseMoveFor(const PlayerSpec& p, const BoardPoints& bp, int d0, int d1) {
+ChosenMove ChooseMoveFor(const SeatedPlayer& p, const BoardPoints& bp, int d0, int d1) {
   const std::int32_t dice[4] = {d0, d1, d0 == d1 ? d0 : 0, d0 == d1 ? d1 : 0};
   switch (p.kind) {
-    case PlayerSpec::Level:
+    case SeatedPlayer::Level:
       return ChooseComputerMoveAtLevel(bp, dice, p.value);
-    case PlayerSpec::ClassicRow:
+    case SeatedPlayer::ClassicRow:
       SetEngineLevel(p.value);
       g_engineDice = DiceFromRequest(dice);
       return ChooseClassicPathMove(bp);
-    case PlayerSpec::Neural:
+    case SeatedPlayer::Neural:
       g_engineDice = DiceFromRequest(dice);
       return ChooseNeuralMove(bp, g_engineDice, kNeuralMoveStyle);
   }
   return ChosenMove{};
 }
 
-bool DoubleFor(const PlayerSpec& p, const BoardPoints& bp, int ownAway, int oppAway, int cube) {
+bool DoubleFor(const SeatedPlayer& p, const BoardPoints& bp, int ownAway, int oppAway, int cube) {
   switch (p.kind) {
-    case PlayerSpec::Level:
+    case SeatedPlayer::Level:
       SetEngineLevel(p.value);
       return ShouldComputerDouble(bp, ownAway, oppAway, cube) != 0;
-    case PlayerSpec::ClassicRow:
+    case SeatedPlayer::ClassicRow:
       SetEngineLevel(p.value);
       return DecideDouble(bp, ownAway, oppAway, cube) != 0;
-    case PlayerSpec::Neural:
+    case SeatedPlayer::Neural:
       return NeuralShouldDouble(bp, ownAway, oppAway, cube) != 0;
   }
   return false;
 }
 
-bool TakeFor(const PlayerSpec& p, const BoardPoints& bp, int ownAway, int oppAway, int cube) {
+bool TakeFor(const SeatedPlayer& p, const BoardPoints& bp, int ownAway, int oppAway, int cube) {
   switch (p.kind) {
-    case PlayerSpec::Level:
+    case SeatedPlayer::Level:
       SetEngineLevel(p.value);
       return ShouldComputerTake(bp, ownAway, oppAway, cube) != 0;
-    case PlayerSpec::ClassicRow:
+    case SeatedPlayer::ClassicRow:
       SetEngineLevel(p.value);
       return DecideTake(bp, ownAway, oppAway, cube) != 0;
-    case PlayerSpec::Neural:
+    case SeatedPlayer::Neural:
       return NeuralShouldTake(bp, ownAway, oppAway, cube) != 0;
   }
   return true;

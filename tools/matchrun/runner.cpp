@@ -38,7 +38,7 @@ void Count(UnitResult& r, const GameOutcome& g, int seatOfA) {
 UnitResult PlayUnit(const RunConfig& cfg, int unit, const TurnObserver& observer) {
   const int pair = unit / 2;
   const int seatOfA = unit % 2;
-  PlayerSpec seats[2];
+  SeatedPlayer seats[2];
   seats[seatOfA] = cfg.a;
   seats[1 - seatOfA] = cfg.b;
   DiceStream dice(Mix(cfg.seed * 1000003ull + static_cast<std::uint64_t>(pair)));

@@ -10,7 +10,7 @@
 namespace matchrun {
 
 struct RunConfig {
-  PlayerSpec a, b;
+  SeatedPlayer a, b;
   int units = 100;        // games (cubeless) or matches
   int matchLength = 0;    // 0: cubeless single games; N: matches to N with the cube
   bool crawford = true;
