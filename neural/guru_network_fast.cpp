@@ -201,7 +201,7 @@ __attribute__((always_inline)) inline void ForwardBody(const GuruNetwork& net, c
   Squash<4, 4>(flat, t, knots, outputs.data());
 }
 
-__attribute__((always_inline, target("avx512f,avx512dq,avx512vl,avx2"))) inline void GatherAvx512(
+__attribute__((always_inline, target("avx512f,avx512dq,avx512vl,avx2,fma"))) inline void GatherAvx512(
     const GuruInputs& inputs, SparseInputs& s) {
   constexpr int kWhole = kGuruInputCount / 16 * 16;
   int n = 0;
@@ -223,33 +223,30 @@ __attribute__((always_inline, target("avx512f,avx512dq,avx512vl,avx2"))) inline 
   s.count = n;
 }
 
-// a / b (b > 0 and finite, a finite) rounded exactly as the division rounds,
-// without the slow divider in the usual case: an estimate from the
-// reciprocal, corrected once, is kept where its remainder (exact with a fused
-// multiply-add) proves it the nearest double: less than half a unit in the
-// last place away, and not at a power of two where the spacing changes.
-// The other lanes, rare, take the real division.
-__attribute__((always_inline, target("avx512f,avx512dq,avx512vl,avx2"))) inline __m512d Divide(
-    __m512d a, __m512d b, __m512d reciprocal) {
-  __m512d q = _mm512_mul_pd(a, reciprocal);
-  q = _mm512_fmadd_pd(_mm512_fnmadd_pd(q, b, a), reciprocal, q);
-  const __m512d remainder = _mm512_fnmadd_pd(q, b, a);
-  const __m512d halfUnitTimesB =
-      _mm512_scalef_pd(b, _mm512_sub_pd(_mm512_getexp_pd(q), _mm512_set1_pd(53.0)));
-  const __m512d magnitude = _mm512_abs_pd(remainder);
-  const __mmask8 near = _mm512_cmp_pd_mask(magnitude, halfUnitTimesB, _CMP_LT_OQ);
-  const __mmask8 powerOfTwo = _mm512_cmp_pd_mask(
-      _mm512_getmant_pd(q, _MM_MANT_NORM_1_2, _MM_MANT_SIGN_zero), _mm512_set1_pd(1.0), _CMP_EQ_OQ);
-  const __mmask8 proven = near & static_cast<__mmask8>(~powerOfTwo);
-  if (proven != 0xFF) q = _mm512_mask_blend_pd(proven, _mm512_div_pd(a, b), q);
-  return q;
+// float(prod / step + y0), the division and the addition in double precision,
+// without the slow divider in the usual case. For a sum inside the table the
+// quotient is below 16 in size and the result within [0, 1], so the estimate
+// from the reciprocal lies within 2^-48 of the double result; where the
+// estimate's neighbours 2^-47 either side round to the same float, so does
+// that result, rounding being monotonic. Lanes marked done need no care; the
+// others, rare, take the real division.
+__attribute__((always_inline, target("avx512f,avx512dq,avx512vl,avx2,fma"))) inline __m256 Interpolate(
+    __m512d prod, __m512d y0, __m512d step, __m512d perStep, __mmask8 done) {
+  const __m512d estimate = _mm512_fmadd_pd(prod, perStep, y0);
+  const __m512d margin = _mm512_set1_pd(0x1p-47);
+  const __m256 below = _mm512_cvtpd_ps(_mm512_sub_pd(estimate, margin));
+  const __m256 above = _mm512_cvtpd_ps(_mm512_add_pd(estimate, margin));
+  const __mmask8 sure = _mm256_cmp_ps_mask(below, above, _CMP_EQ_OQ) | done;
+  if (sure == 0xFF) return above;
+  const __m256 exact = _mm512_cvtpd_ps(_mm512_add_pd(_mm512_div_pd(prod, step), y0));
+  return _mm256_mask_blend_ps(sure, exact, above);
 }
 
 // trunc(a / range) as the division would give it, for a >= 0: the product
 // with the reciprocal lies within 1e-13 of the quotient, so where its
 // fraction keeps clear of whole numbers both truncate alike; other lanes,
 // rare, divide. Lanes marked done need no care.
-__attribute__((always_inline, target("avx512f,avx512dq,avx512vl,avx2"))) inline __m512d KnotPosition(
+__attribute__((always_inline, target("avx512f,avx512dq,avx512vl,avx2,fma"))) inline __m512d KnotPosition(
     __m512d a, __m512d range, __m512d perRange, __mmask8 done) {
   __m512d pos = _mm512_mul_pd(a, perRange);
   const __m512d whole = _mm512_roundscale_pd(pos, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
@@ -264,7 +261,7 @@ __attribute__((always_inline, target("avx512f,avx512dq,avx512vl,avx2"))) inline 
 // With 32 vector registers all 160 sums stay in registers across the inputs.
 // A float times a float is exact in double precision, so a fused
 // multiply-add rounds exactly as the multiplication and addition would.
-__attribute__((target("avx512f,avx512dq,avx512vl,avx2"))) void ForwardAvx512(
+__attribute__((target("avx512f,avx512dq,avx512vl,avx2,fma"))) void ForwardAvx512(
     const GuruNetwork& net, GuruInputs& inputs, GuruHiddenActivations& hidden, GuruOutputs& outputs) {
   constexpr int kGroups = kGuruHiddenUnits / 8;
   inputs[kGuruInputCount - 1] = 1.0f;
@@ -311,14 +308,17 @@ __attribute__((target("avx512f,avx512dq,avx512vl,avx2"))) void ForwardAvx512(
   }
   // The output sums take the activations in unit order; each group's share is
   // added while the next group is being squashed, which hides the additions'
-  // latency behind that work.
+  // latency behind that work. The activations are kept widened to double as
+  // well, so that each is a single broadcast read; weight times activation is
+  // a float product, exact, so the fused multiply-add rounds as the addition.
+  alignas(64) double wide[kGuruHiddenUnits];
   __m256d out = _mm256_setzero_pd();
   for (int g = 0; g <= kGroups; ++g) {
     if (g > 0) {
 #pragma GCC unroll 8
       for (int j = 8 * (g - 1); j < 8 * g; ++j) {
         const __m256d w = _mm256_loadu_pd(net.outputByUnit[j].data());
-        out = _mm256_add_pd(out, _mm256_mul_pd(w, _mm256_set1_pd(hidden[j])));
+        out = _mm256_fmadd_pd(w, _mm256_broadcast_sd(&wide[j]), out);
       }
     }
     if (g == kGroups) break;
@@ -331,16 +331,14 @@ __attribute__((target("avx512f,avx512dq,avx512vl,avx2"))) void ForwardAvx512(
     const __m512d y1 =
         _mm512_cvtps_pd(_mm256_castsi256_ps(_mm512_cvtepi64_epi32(_mm512_srli_epi64(pair, 32))));
     const __m512d dy = _mm512_sub_pd(y1, y0);
-    const __m512d r =
-        _mm512_add_pd(Divide(_mm512_mul_pd(_mm512_sub_pd(v, x0), dy), step, perStep), y0);
-    __m256 f = _mm512_cvtpd_ps(r);
+    __m256 f = Interpolate(_mm512_mul_pd(_mm512_sub_pd(v, x0), dy), y0, step, perStep, low | high);
     f = _mm256_mask_blend_ps(high, f, ceiling);
     f = _mm256_mask_blend_ps(low, f, floor);
     _mm256_storeu_ps(&hidden[8 * g], f);
+    _mm512_store_pd(&wide[8 * g], _mm512_cvtps_pd(f));
   }
   hidden[kGuruHiddenUnits] = 1.0f;
-  out = _mm256_add_pd(out, _mm256_mul_pd(_mm256_loadu_pd(net.outputByUnit[kGuruHiddenUnits].data()),
-                                         _mm256_set1_pd(1.0)));
+  out = _mm256_add_pd(out, _mm256_loadu_pd(net.outputByUnit[kGuruHiddenUnits].data()));
   alignas(32) double o[4];
   _mm256_store_pd(o, out);
   for (int k = 0; k < kGuruOutputCount; ++k) outputs[k] = GuruSigmoidLookup(static_cast<float>(o[k]), t);
@@ -352,7 +350,7 @@ __attribute__((target("avx512f,avx512dq,avx512vl,avx2"))) void ForwardAvx512(
 // sum as it is (+0.0 or -0.0 added to a sum that is never -0.0). The
 // positions' look-ups and output sums are independent and run interleaved.
 template <int P>
-__attribute__((always_inline, target("avx512f,avx512dq,avx512vl,avx2"))) inline void ForwardManyAvx512(
+__attribute__((always_inline, target("avx512f,avx512dq,avx512vl,avx2,fma"))) inline void ForwardManyAvx512(
     const GuruNetwork& net, GuruInputs* const* inputs, GuruHiddenActivations* const* hiddens,
     GuruOutputs* const* outputs) {
   constexpr int kGroups = kGuruHiddenUnits / 8;
@@ -423,6 +421,8 @@ __attribute__((always_inline, target("avx512f,avx512dq,avx512vl,avx2"))) inline 
   const __m512d lastInterval = _mm512_set1_pd(498.0);
   const __m256 floor = _mm256_set1_ps(0.0002f);
   const __m256 ceiling = _mm256_set1_ps(0.9998f);
+  // As in the one-position pass: the output sums take each group's share
+  // while the next group is squashed, by fused multiply-adds of exact products.
   __m256d out[P];
   for (int p = 0; p < P; ++p) out[p] = _mm256_setzero_pd();
   for (int g = 0; g <= kGroups; ++g) {
@@ -432,7 +432,7 @@ __attribute__((always_inline, target("avx512f,avx512dq,avx512vl,avx2"))) inline 
         const __m256d w = _mm256_loadu_pd(net.outputByUnit[j].data());
 #pragma GCC unroll 4
         for (int p = 0; p < P; ++p) {
-          out[p] = _mm256_add_pd(out[p], _mm256_mul_pd(w, _mm256_set1_pd((*hiddens[p])[j])));
+          out[p] = _mm256_fmadd_pd(w, _mm256_broadcast_sd(&sums[p][j]), out[p]);
         }
       }
     }
@@ -452,18 +452,19 @@ __attribute__((always_inline, target("avx512f,avx512dq,avx512vl,avx2"))) inline 
       const __m512d y0 = _mm512_cvtps_pd(_mm256_castsi256_ps(_mm512_cvtepi64_epi32(pair)));
       const __m512d y1 =
           _mm512_cvtps_pd(_mm256_castsi256_ps(_mm512_cvtepi64_epi32(_mm512_srli_epi64(pair, 32))));
-      const __m512d r = _mm512_add_pd(
-          Divide(_mm512_mul_pd(_mm512_sub_pd(v, x0), _mm512_sub_pd(y1, y0)), step, perStep), y0);
-      __m256 f = _mm512_cvtpd_ps(r);
+      __m256 f = Interpolate(_mm512_mul_pd(_mm512_sub_pd(v, x0), _mm512_sub_pd(y1, y0)), y0, step,
+                             perStep, low | high);
       f = _mm256_mask_blend_ps(high, f, ceiling);
       f = _mm256_mask_blend_ps(low, f, floor);
       _mm256_storeu_ps(hiddens[p]->data() + 8 * g, f);
+      // The sums read, their places hold the activations widened to double.
+      _mm512_store_pd(&sums[p][8 * g], _mm512_cvtps_pd(f));
     }
   }
   const __m256d bias = _mm256_loadu_pd(net.outputByUnit[kGuruHiddenUnits].data());
   for (int p = 0; p < P; ++p) {
     (*hiddens[p])[kGuruHiddenUnits] = 1.0f;
-    const __m256d o = _mm256_add_pd(out[p], _mm256_mul_pd(bias, _mm256_set1_pd(1.0)));
+    const __m256d o = _mm256_add_pd(out[p], bias);
     alignas(32) double sum[4];
     _mm256_store_pd(sum, o);
     for (int k = 0; k < kGuruOutputCount; ++k) {
@@ -472,13 +473,13 @@ __attribute__((always_inline, target("avx512f,avx512dq,avx512vl,avx2"))) inline 
   }
 }
 
-__attribute__((target("avx512f,avx512dq,avx512vl,avx2"))) void ForwardPairAvx512(
+__attribute__((target("avx512f,avx512dq,avx512vl,avx2,fma"))) void ForwardPairAvx512(
     const GuruNetwork& net, GuruInputs* const* inputs, GuruHiddenActivations* const* hiddens,
     GuruOutputs* const* outputs) {
   ForwardManyAvx512<2>(net, inputs, hiddens, outputs);
 }
 
-__attribute__((target("avx512f,avx512dq,avx512vl,avx2"))) void ForwardQuadAvx512(
+__attribute__((target("avx512f,avx512dq,avx512vl,avx2,fma"))) void ForwardQuadAvx512(
     const GuruNetwork& net, GuruInputs* const* inputs, GuruHiddenActivations* const* hiddens,
     GuruOutputs* const* outputs) {
   ForwardManyAvx512<4>(net, inputs, hiddens, outputs);
