@@ -305,6 +305,54 @@ TEST(GuruNetForwardFast, LookUpsOverTheWholeTable) {
   }
 }
 
+TEST(GuruNetForwardFast, EveryPathLooksUpLikeTheTable) {
+  // Position p has input p alone, so its hidden sums are the weights of
+  // input p: a few hundred thousand sums across the table and past its ends,
+  // the densest near the low end where results are closest to float ties.
+  std::mt19937 gen(5);
+  const GuruSigmoidTable& t = GuruSigmoid();
+  std::uniform_real_distribution<float> wide(static_cast<float>(t.xMin) - 0.5f,
+                                             static_cast<float>(t.xMax) + 0.5f);
+  std::uniform_real_distribution<float> lowEnd(static_cast<float>(t.xMin), -6.0f);
+  auto net = std::make_unique<GuruNetwork>();
+  constexpr int kBatch = 4;
+  for (int round = 0; round < 250; ++round) {
+    for (int h = 0; h < kGuruHiddenUnits; ++h) {
+      for (int p = 0; p < kBatch; ++p) net->hiddenWeights[h][p] = p % 2 == 0 ? wide(gen) : lowEnd(gen);
+    }
+    GuruPrepareNetwork(*net);
+    struct Path {
+      const char* name;
+      int size;  // positions per call
+    };
+    for (const Path& path : {Path{"one", 1}, Path{"pair", 2}, Path{"four", 4}}) {
+      GuruInputs in[kBatch]{};
+      GuruHiddenActivations hidden[kBatch];
+      GuruOutputs out[kBatch];
+      GuruInputs* pi[kBatch];
+      GuruHiddenActivations* ph[kBatch];
+      GuruOutputs* po[kBatch];
+      for (int p = 0; p < kBatch; ++p) {
+        in[p][p] = 1.0f;
+        pi[p] = &in[p];
+        ph[p] = &hidden[p];
+        po[p] = &out[p];
+      }
+      for (int p = 0; p < kBatch; p += path.size) {
+        GuruNetForwardFastMany(*net, path.size, pi + p, ph + p, po + p);
+      }
+      for (int p = 0; p < kBatch; ++p) {
+        for (int h = 0; h < kGuruHiddenUnits; ++h) {
+          const float sum = net->hiddenWeights[h][p];
+          ASSERT_EQ(std::bit_cast<std::uint32_t>(hidden[p][h]),
+                    std::bit_cast<std::uint32_t>(GuruSigmoidLookup(sum, t)))
+              << path.name << " sum " << sum;
+        }
+      }
+    }
+  }
+}
+
 TEST(GuruNetForward, SetsTheBiasUnits) {
   auto net = LoadNetwork(ZeroWeights());
   ASSERT_TRUE(net);
