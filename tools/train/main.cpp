@@ -10,17 +10,13 @@
 // steps land varies from run to run, so reruns differ in their weights. DIR keeps the checkpoint (weights.bin, state.txt),
 // the log (log.csv) and the result (GURU.BIN); a run started again on the same
 // DIR resumes from the checkpoint.
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>

@@ -92,18 +92,10 @@ NetReport CheckNetwork(const GuruNetwork& net, int games, std::uint64_t seed) {
     bool first = true;
     for (int ply = 0; ply < 1000 && winner < 0; ++ply) {
       int d1 = 0, d2 = 0;
-      do {
-        d1 = static_cast<int>(dice() % 6) + 1;
-        d2 = static_cast<int>(dice() % 6) + 1;
-      } while (first && d1 == d2);
+      RollDice(dice, first, d1, d2);
       first = false;
       seen.push_back({board, mover});
-      int count = -1;
-      GuruFindBestMove(kGuruSideX, board, d1, d2, net, false, count, GuruRolls, GuruRollWeights, candidates);
-      if (count >= 0) {
-        const GuruCandidate& best = candidates.best[0];
-        GuruMakeMove(best.halfMoveCount, kGuruSideX, best.halfMoves, board);
-      }
+      PlayRankedMove(net, board, d1, d2, candidates);
       GuruGameStatus status;
       GuruGetGameStatus(board, status);
       if (!status.notOver) {

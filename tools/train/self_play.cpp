@@ -33,12 +33,25 @@ void TrainAfterstate(const GuruBoard& after, const Outputs& target, const Traini
   step(inputs, Swapped(target));
 }
 
-int RollDie(std::mt19937_64& rng) {
+}  // namespace
+
+void RollDice(std::mt19937_64& rng, bool opening, int& d1, int& d2) {
   // 2^64 is not a multiple of 6; the bias is far below anything measurable.
-  return static_cast<int>(rng() % 6) + 1;
+  do {
+    d1 = static_cast<int>(rng() % 6) + 1;
+    d2 = static_cast<int>(rng() % 6) + 1;
+  } while (opening && d1 == d2);
 }
 
-}  // namespace
+const GuruCandidate* PlayRankedMove(const GuruNetwork& policy, GuruBoard& board, int d1, int d2,
+                                    GuruCandidates& candidates) {
+  int count = -1;
+  GuruFindBestMove(kGuruSideX, board, d1, d2, policy, false, count, GuruRolls, GuruRollWeights, candidates);
+  if (count < 0) return nullptr;
+  const GuruCandidate& best = candidates.best[0];
+  GuruMakeMove(best.halfMoveCount, kGuruSideX, best.halfMoves, board);
+  return &best;
+}
 
 GuruBoard StartBoard() {
   GuruBoard b{};
@@ -60,30 +73,20 @@ void TrainingGame::Start(std::uint64_t diceSeed) {
   plies_ = 0;
   winner_ = -1;
   result_ = 0;
-  do {
-    firstD1_ = RollDie(dice_);
-    firstD2_ = RollDie(dice_);
-  } while (firstD1_ == firstD2_);
+  RollDice(dice_, true, firstD1_, firstD2_);
   mover_ = 0;
 }
 
 bool TrainingGame::PlayPly(const GuruNetwork& policy, const StepFn& step) {
   if (winner_ >= 0) return false;
   int d1 = firstD1_, d2 = firstD2_;
-  if (plies_ > 0) {
-    d1 = RollDie(dice_);
-    d2 = RollDie(dice_);
-  }
+  if (plies_ > 0) RollDice(dice_, false, d1, d2);
   const GuruNetwork& net = policy;
   GuruCandidates candidates;
-  int count = -1;
-  GuruFindBestMove(kGuruSideX, board_, d1, d2, net, false, count, GuruRolls, GuruRollWeights, candidates);
   GuruBoard after = board_;
   Outputs value;
-  if (count >= 0) {
-    const GuruCandidate& best = candidates.best[0];
-    GuruMakeMove(best.halfMoveCount, kGuruSideX, best.halfMoves, after);
-    value = {best.outputs[0], best.outputs[1], best.outputs[2], best.outputs[3]};
+  if (const GuruCandidate* best = PlayRankedMove(net, after, d1, d2, candidates)) {
+    value = {best->outputs[0], best->outputs[1], best->outputs[2], best->outputs[3]};
   } else {
     GuruScratch& scratch = GuruThreadScratch();
     Encode(after, kGuruSideO, scratch.inputs);
@@ -118,24 +121,12 @@ int PlayEvaluationGame(const GuruNetwork& first, const GuruNetwork& second, std:
   const GuruNetwork* nets[2] = {&first, &second};
   GuruBoard board = StartBoard();
   int d1 = 0, d2 = 0;
-  do {
-    d1 = RollDie(dice);
-    d2 = RollDie(dice);
-  } while (d1 == d2);
+  RollDice(dice, true, d1, d2);
   int mover = d1 > d2 ? 0 : 1;
   GuruCandidates candidates;
   for (int ply = 0; ply < kMaxPlies; ++ply) {
-    if (ply > 0) {
-      d1 = RollDie(dice);
-      d2 = RollDie(dice);
-    }
-    int count = -1;
-    GuruFindBestMove(kGuruSideX, board, d1, d2, *nets[mover], false, count, GuruRolls, GuruRollWeights,
-                     candidates);
-    if (count >= 0) {
-      const GuruCandidate& best = candidates.best[0];
-      GuruMakeMove(best.halfMoveCount, kGuruSideX, best.halfMoves, board);
-    }
+    if (ply > 0) RollDice(dice, false, d1, d2);
+    PlayRankedMove(*nets[mover], board, d1, d2, candidates);
     GuruGameStatus status;
     GuruGetGameStatus(board, status);
     if (!status.notOver) {

@@ -15,6 +15,14 @@ namespace train {
 
 GuruBoard StartBoard();
 
+// The dice of one roll; an opening roll is rolled again until the dice differ.
+void RollDice(std::mt19937_64& rng, bool opening, int& d1, int& d2);
+
+// Plays on board (the side to move as X) the move the program's ranking
+// chooses on policy; the chosen candidate, or null when the roll cannot be played.
+const GuruCandidate* PlayRankedMove(const GuruNetwork& policy, GuruBoard& board, int d1, int d2,
+                                    GuruCandidates& candidates);
+
 class TrainingGame {
  public:
   // A new game on dice from this seed.
