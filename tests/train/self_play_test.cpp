@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "neural/guru_action.h"
+#include "neural/guru_inputs.h"
+#include "neural/guru_records.h"
 #include "tools/train/strength_check.h"
 #include "tools/train/train_net.h"
 
@@ -37,6 +39,65 @@ TEST(SelfPlay, AShortRunBeatsItsUntrainedSelf) {
   untrained.Randomize(42);
   trained.Randomize(42);
   Train(trained, 200, 9);
+  const train::Comparison c = train::CompareNetworks(trained.network(), untrained.network(), 100, 17);
+  EXPECT_GT(c.mean, 0.5);
+  EXPECT_GT(c.mean, 3 * c.standardError);
+}
+
+// Expected targets: where every roll ends the game the value is the result
+// itself; where no roll can be played it is the network's value of the
+// unchanged board with the other side on roll.
+TEST(SelfPlay, ExpectedReplyValueAtTheEdges) {
+  train::TrainNet net;
+  net.Randomize(11);
+
+  GuruBoard lastMan{};  // X's last man on its 2 point; O has none off
+  lastMan[2] = -1;
+  lastMan[kGuruXOff] = -14;
+  lastMan[20] = 15;
+  const train::Outputs gammon = train::ExpectedReplyValue(net.network(), lastMan);
+  EXPECT_EQ(gammon, (train::Outputs{1.0f, 1.0f, 0.0f, 0.0f}));
+
+  lastMan[20] = 14;
+  lastMan[kGuruOOff] = 1;
+  EXPECT_EQ(train::ExpectedReplyValue(net.network(), lastMan), (train::Outputs{1.0f, 0.0f, 0.0f, 0.0f}));
+
+  GuruBoard closedOut{};  // X on the bar against a closed board
+  closedOut[kGuruXBar] = -1;
+  closedOut[6] = -14;
+  for (int p = 19; p <= 24; ++p) closedOut[p] = 2;
+  closedOut[13] = 3;
+  GuruInputs in;
+  std::int32_t xPips = 0, oPips = 0;
+  GuruCountPips(closedOut, xPips, oPips);
+  GuruEncodePosition(kGuruSideO, xPips, oPips, closedOut, GuruRolls, GuruRollWeights, in);
+  in[train::kInputs - 1] = 1.0f;
+  const train::Outputs direct = net.Forward(in);
+  const train::Outputs expected = train::ExpectedReplyValue(net.network(), closedOut);
+  for (int o = 0; o < train::kOutputs; ++o) EXPECT_NEAR(expected[o], direct[o], 1e-4f) << o;
+}
+
+TEST(SelfPlay, ExpectedTargetsLearnTooAndStayFinite) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "21 move choices a ply take minutes under the sanitizers; the plain build runs this";
+#endif
+  train::TrainNet untrained, trained;
+  untrained.Randomize(42);
+  trained.Randomize(42);
+  auto policy = std::make_unique<GuruNetwork>();
+  train::TrainingGame game;
+  game.set_expected_targets(true);
+  for (int g = 0; g < 200; ++g) {
+    trained.SnapshotTo(*policy);
+    game.Start(500 + g);
+    auto step = [&](const GuruInputs& in, const train::Outputs& target) {
+      for (float t : target) ASSERT_TRUE(t >= 0.0f && t <= 1.0f);
+      trained.Step(in, target, {0.1f, 0.03f});
+    };
+    while (game.PlayPly(*policy, step)) {
+    }
+    ASSERT_GE(game.winner(), 0);
+  }
   const train::Comparison c = train::CompareNetworks(trained.network(), untrained.network(), 100, 17);
   EXPECT_GT(c.mean, 0.5);
   EXPECT_GT(c.mean, 3 * c.standardError);

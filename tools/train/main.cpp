@@ -2,6 +2,14 @@
 //
 //   train --dir DIR [--games N] [--threads T] [--seed S]
 //         [--check-every G] [--check-games C] [--opponent classic:R]
+//         [--from FILE] [--expected] [--average-after G]
+//
+// --from starts from a weights file instead of small random weights;
+// --expected steps each afterstate towards its value averaged over all 21
+// rolls of the reply (21 move choices a ply, far less noise per step);
+// --average-after keeps, from game G on, the running mean of the weights as
+// they stand every half second, and makes that mean the run's result (the
+// strength checks then play it too).
 //
 // Threads play games side by side and step the shared weights as they go
 // (each step is small and touches few weights, so they rarely collide).
@@ -40,6 +48,31 @@ struct Options {
   float rateOutput = 0.1f;
   float rateHidden = 0.03f;
   long rateHalfLife = 250000;  // games after which the rates have halved
+  fs::path from;
+  bool expected = false;
+  long averageAfter = -1;  // none
+};
+
+// The running mean of the weights, sampled while training goes on.
+struct WeightAverage {
+  std::vector<double> sum;
+  long samples = 0;
+
+  void Add(const std::vector<float>& w) {
+    sum.resize(w.size(), 0.0);
+    for (std::size_t k = 0; k < w.size(); ++k) sum[k] += w[k];
+    ++samples;
+  }
+  void Restore(const std::vector<float>& mean, long count) {
+    sum.assign(mean.size(), 0.0);
+    for (std::size_t k = 0; k < mean.size(); ++k) sum[k] = static_cast<double>(mean[k]) * count;
+    samples = count;
+  }
+  std::vector<float> Mean() const {
+    std::vector<float> m(sum.size());
+    for (std::size_t k = 0; k < sum.size(); ++k) m[k] = static_cast<float>(sum[k] / samples);
+    return m;
+  }
 };
 
 std::uint64_t Mix(std::uint64_t x) {
@@ -77,6 +110,9 @@ bool ParseArgs(int argc, char** argv, Options& o) {
     else if (a == "--rate-output") o.rateOutput = std::stof(need());
     else if (a == "--rate-hidden") o.rateHidden = std::stof(need());
     else if (a == "--rate-half-life") o.rateHalfLife = std::stol(need());
+    else if (a == "--from") o.from = need();
+    else if (a == "--expected") o.expected = true;
+    else if (a == "--average-after") o.averageAfter = std::stol(need());
     else {
       std::fprintf(stderr, "unknown argument %s\n", a.c_str());
       return false;
@@ -85,30 +121,32 @@ bool ParseArgs(int argc, char** argv, Options& o) {
   if (o.dir.empty() || o.threads < 1 || o.games < 1 || o.checkEvery < 1) {
     std::fprintf(stderr,
                  "usage: train --dir DIR [--games N] [--threads T] [--seed S]\n"
-                 "             [--check-every G] [--check-games C] [--opponent classic:R]\n");
+                 "             [--check-every G] [--check-games C] [--opponent classic:R]\n"
+                 "             [--from FILE] [--expected] [--average-after G]\n");
     return false;
   }
   return true;
 }
 
-void SaveState(const Options& o, long done) {
+void SaveState(const Options& o, long done, long averaged) {
   const fs::path tmp = o.dir / "state.txt.tmp";
   {
     std::ofstream f(tmp);
-    f << "games " << done << "\nseed " << o.seed << "\n";
+    f << "games " << done << "\nseed " << o.seed << "\naveraged " << averaged << "\n";
   }
   fs::rename(tmp, o.dir / "state.txt");
 }
 
-long LoadState(const Options& o) {
+long LoadState(const Options& o, long* averaged) {
   std::ifstream f(o.dir / "state.txt");
   std::string key;
   long value = 0, games = 0;
   std::uint64_t seed = 0;
-
+  *averaged = 0;
   while (f >> key) {
     if (key == "games") f >> games;
     else if (key == "seed") f >> seed;
+    else if (key == "averaged") f >> *averaged;
     else f >> value;
   }
   if (seed != o.seed) {
@@ -128,18 +166,45 @@ int main(int argc, char** argv) {
   const fs::path self = fs::canonical("/proc/self/exe");
 
   train::TrainNet model;
+  WeightAverage average;
   long done = 0;
   if (fs::exists(o.dir / "state.txt") && fs::exists(o.dir / "weights.bin")) {
-    done = LoadState(o);
+    long averaged = 0;
+    done = LoadState(o, &averaged);
     if (!model.LoadWeightsFile(o.dir / "weights.bin")) {
       std::fprintf(stderr, "cannot read the checkpoint %s\n", (o.dir / "weights.bin").c_str());
       return 1;
     }
+    if (averaged > 0) {
+      train::TrainNet mean;
+      if (!mean.LoadWeightsFile(o.dir / "average.bin")) {
+        std::fprintf(stderr, "cannot read the checkpoint %s\n", (o.dir / "average.bin").c_str());
+        return 1;
+      }
+      average.Restore(mean.Flat(), averaged);
+    }
     std::fprintf(stderr, "resuming after %ld games\n", done);
   } else {
-    model.Randomize(Mix(o.seed));
+    if (o.from.empty()) {
+      model.Randomize(Mix(o.seed));
+    } else if (!model.LoadWeightsFile(o.from)) {
+      std::fprintf(stderr, "cannot read the weights file %s\n", o.from.c_str());
+      return 1;
+    }
     std::ofstream(o.dir / "log.csv") << "games,opponent,points_per_game,standard_error\n";
   }
+  // What the run has made so far: the mean once there is one.
+  train::TrainNet meanNet;
+  auto result = [&]() -> const train::TrainNet& {
+    if (average.samples == 0) return model;
+    meanNet.SetFlat(average.Mean());
+    return meanNet;
+  };
+  auto saveCheckpoint = [&]() {
+    model.SaveWeightsFile(o.dir / "weights.bin");
+    if (average.samples > 0) result().SaveWeightsFile(o.dir / "average.bin");
+    SaveState(o, done, average.samples);
+  };
   std::vector<train::PendingCheck> checks;
   auto logFinished = [&](bool wait) {
     for (auto it = checks.begin(); it != checks.end();) {
@@ -174,6 +239,7 @@ int main(int argc, char** argv) {
     pool.emplace_back([&]() {
       auto policy = std::make_unique<GuruNetwork>();
       train::TrainingGame game;
+      game.set_expected_targets(o.expected);
       for (;;) {
         const long index = claimed.fetch_add(1);
         if (index >= o.games || stop.load()) break;
@@ -199,25 +265,24 @@ int main(int argc, char** argv) {
                  (done - startDone) / std::max(secs, 1e-9),
                  static_cast<double>(totalPlies.load()) / std::max(1L, done - startDone));
     logFinished(false);
+    if (o.averageAfter >= 0 && done >= o.averageAfter) average.Add(model.Flat());
     if (done >= nextCheck) {
       nextCheck = (done / o.checkEvery + 1) * o.checkEvery;
-      model.SaveWeightsFile(o.dir / "weights.bin");
-      SaveState(o, done);
-      checks.push_back(train::StartStrengthCheck(self, model, done, o.opponent, o.checkGames,
+      saveCheckpoint();
+      checks.push_back(train::StartStrengthCheck(self, result(), done, o.opponent, o.checkGames,
                                                  o.checkWorkers, o.seed + done, o.dir));
     }
   }
   stop = true;
   for (auto& th : pool) th.join();
   done = finished.load();
-  checks.push_back(train::StartStrengthCheck(self, model, done, o.opponent, o.checkGames, o.checkWorkers,
+  checks.push_back(train::StartStrengthCheck(self, result(), done, o.opponent, o.checkGames, o.checkWorkers,
                                              o.seed + done, o.dir));
   logFinished(true);
   std::fprintf(stderr, "\n");
 
-  model.SaveWeightsFile(o.dir / "weights.bin");
-  SaveState(o, done);
-  if (!model.SaveWeightsFile(o.dir / "GURU.BIN")) {
+  saveCheckpoint();
+  if (!result().SaveWeightsFile(o.dir / "GURU.BIN")) {
     std::fprintf(stderr, "cannot write %s\n", (o.dir / "GURU.BIN").c_str());
     return 1;
   }

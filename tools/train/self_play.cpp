@@ -4,6 +4,7 @@
 #include "neural/guru_inputs.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace train {
@@ -33,7 +34,48 @@ void TrainAfterstate(const GuruBoard& after, const Outputs& target, const Traini
   step(inputs, Swapped(target));
 }
 
+Outputs FinalTarget(int winType) { return {1.0f, winType >= 2 ? 1.0f : 0.0f, 0.0f, 0.0f}; }
+
+// The value, to the side that moves it (as X), of the afterstate the policy
+// reaches on board with these dice: the game's result once it has ended,
+// otherwise the network's outputs with the other side on roll.
+Outputs ValueAfterRoll(const GuruNetwork& net, const GuruBoard& board, int d1, int d2,
+                       GuruCandidates& candidates, GuruBoard& after) {
+  after = board;
+  const GuruCandidate* best = PlayRankedMove(net, after, d1, d2, candidates);
+  GuruGameStatus status;
+  GuruGetGameStatus(after, status);
+  if (!status.notOver) return FinalTarget(status.winType[kGuruSideX]);
+  if (best != nullptr) return {best->outputs[0], best->outputs[1], best->outputs[2], best->outputs[3]};
+  GuruScratch& scratch = GuruThreadScratch();
+  Encode(after, kGuruSideO, scratch.inputs);
+  GuruOutputs out;
+  GuruNetForwardFast(net, scratch.inputs, scratch.hidden, out);
+  return {out[0], out[1], out[2], out[3]};
+}
+
+// The mean of ValueAfterRoll over the 21 rolls, each weighted by its chance.
+Outputs ExpectedValue(const GuruNetwork& net, const GuruBoard& board, GuruCandidates& candidates) {
+  std::array<double, kOutputs> sum{};
+  double weights = 0;
+  GuruBoard after;
+  for (std::size_t r = 0; r < GuruRolls.size(); ++r) {
+    const Outputs v = ValueAfterRoll(net, board, GuruRolls[r][0], GuruRolls[r][1], candidates, after);
+    const double w = GuruRollWeights[r];
+    for (int o = 0; o < kOutputs; ++o) sum[o] += w * v[o];
+    weights += w;
+  }
+  Outputs mean;
+  for (int o = 0; o < kOutputs; ++o) mean[o] = static_cast<float>(sum[o] / weights);
+  return mean;
+}
+
 }  // namespace
+
+Outputs ExpectedReplyValue(const GuruNetwork& policy, const GuruBoard& board) {
+  GuruCandidates candidates;
+  return ExpectedValue(policy, board, candidates);
+}
 
 void RollDice(std::mt19937_64& rng, bool opening, int& d1, int& d2) {
   // 2^64 is not a multiple of 6; the bias is far below anything measurable.
@@ -81,19 +123,13 @@ bool TrainingGame::PlayPly(const GuruNetwork& policy, const StepFn& step) {
   if (winner_ >= 0) return false;
   int d1 = firstD1_, d2 = firstD2_;
   if (plies_ > 0) RollDice(dice_, false, d1, d2);
-  const GuruNetwork& net = policy;
   GuruCandidates candidates;
-  GuruBoard after = board_;
-  Outputs value;
-  if (const GuruCandidate* best = PlayRankedMove(net, after, d1, d2, candidates)) {
-    value = {best->outputs[0], best->outputs[1], best->outputs[2], best->outputs[3]};
-  } else {
-    GuruScratch& scratch = GuruThreadScratch();
-    Encode(after, kGuruSideO, scratch.inputs);
-    GuruOutputs out;
-    GuruNetForwardFast(net, scratch.inputs, scratch.hidden, out);
-    value = {out[0], out[1], out[2], out[3]};
-  }
+  // The target of the last afterstate, in the frame of the side now moving.
+  Outputs backup{};
+  if (expected_ && havePrevious_) backup = ExpectedValue(policy, board_, candidates);
+  GuruBoard after;
+  const Outputs value = ValueAfterRoll(policy, board_, d1, d2, candidates, after);
+  if (!expected_) backup = value;
   ++plies_;
 
   GuruGameStatus status;
@@ -101,15 +137,14 @@ bool TrainingGame::PlayPly(const GuruNetwork& policy, const StepFn& step) {
   if (!status.notOver || plies_ >= kMaxPlies) {
     const int win = status.notOver ? 0 : status.winType[kGuruSideX];
     if (win > 0) {
-      const Outputs result = {1.0f, win >= 2 ? 1.0f : 0.0f, 0.0f, 0.0f};
-      TrainAfterstate(after, result, step);
-      if (havePrevious_) TrainAfterstate(previous_, Swapped(result), step);
+      TrainAfterstate(after, value, step);
+      if (havePrevious_) TrainAfterstate(previous_, Swapped(backup), step);
     }
     winner_ = win > 0 ? mover_ : 2;
     result_ = win;
     return false;
   }
-  if (havePrevious_) TrainAfterstate(previous_, Swapped(value), step);
+  if (havePrevious_) TrainAfterstate(previous_, Swapped(backup), step);
   previous_ = after;
   havePrevious_ = true;
   GuruMirrorBoard(after, board_);

@@ -23,10 +23,22 @@ void RollDice(std::mt19937_64& rng, bool opening, int& d1, int& d2);
 const GuruCandidate* PlayRankedMove(const GuruNetwork& policy, GuruBoard& board, int d1, int d2,
                                     GuruCandidates& candidates);
 
+// The value of board (the side to move as X) before its roll: the mean, over
+// the 21 rolls weighted by their chances, of the policy's afterstate's value
+// to that side (the result once the game has ended, else the network's
+// outputs with the other side on roll).
+Outputs ExpectedReplyValue(const GuruNetwork& policy, const GuruBoard& board);
+
 class TrainingGame {
  public:
   // A new game on dice from this seed.
   void Start(std::uint64_t diceSeed);
+
+  // With expected targets, each afterstate steps towards the mean, over all
+  // 21 rolls, of the value after the reply the policy would choose, in place
+  // of the value after the one roll that came: the dice's noise leaves the
+  // target, at 21 move choices a ply.
+  void set_expected_targets(bool on) { expected_ = on; }
 
   // A step of learning: the network's outputs for these inputs towards target.
   using StepFn = std::function<void(const GuruInputs& inputs, const Outputs& target)>;
@@ -44,6 +56,7 @@ class TrainingGame {
   GuruBoard board_{};     // seen by the side to move, as X
   GuruBoard previous_{};  // the last afterstate, seen by the side that made it
   bool havePrevious_ = false;
+  bool expected_ = false;
   int mover_ = 0;
   int plies_ = 0;
   int winner_ = -1;

@@ -135,7 +135,7 @@ void TrainNet::SnapshotTo(GuruNetwork& net) const {
   GuruPrepareNetwork(net);
 }
 
-bool TrainNet::SaveWeightsFile(const std::string& path) const {
+std::vector<float> TrainNet::Flat() const {
   std::vector<float> flat;
   flat.reserve(kWeightCount);
   for (int h = 0; h <= kHidden; ++h) {
@@ -144,6 +144,23 @@ bool TrainNet::SaveWeightsFile(const std::string& path) const {
   for (int o = 0; o < kOutputs; ++o) {
     for (int j = 0; j <= kHidden; ++j) flat.push_back(Get(net_->outputWeights[o][j]));
   }
+  return flat;
+}
+
+void TrainNet::SetFlat(const std::vector<float>& flat) {
+  if (flat.size() != static_cast<std::size_t>(kWeightCount)) return;
+  std::size_t k = 0;
+  for (int h = 0; h <= kHidden; ++h) {
+    for (int i = 0; i < kInputs; ++i, ++k) net_->hiddenWeights[h][i] = h < kHidden ? flat[k] : 0.0f;
+  }
+  for (int o = 0; o < kOutputs; ++o) {
+    for (int j = 0; j <= kHidden; ++j, ++k) net_->outputWeights[o][j] = flat[k];
+  }
+  GuruPrepareNetwork(*net_);
+}
+
+bool TrainNet::SaveWeightsFile(const std::string& path) const {
+  const std::vector<float> flat = Flat();
   const std::string tmp = path + ".tmp";
   std::FILE* f = std::fopen(tmp.c_str(), "wb");
   if (f == nullptr) return false;

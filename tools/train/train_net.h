@@ -45,7 +45,9 @@ class TrainNet {
   // The weights as they stand, prepared for the engine's move choice.
   void SnapshotTo(GuruNetwork& net) const;
 
-
+  // All weights in the weights file's order (kWeightCount of them), and back.
+  std::vector<float> Flat() const;
+  void SetFlat(const std::vector<float>& flat);
 
   // The weights as the engine's move choice reads them; only while no step runs.
   const GuruNetwork& network();
