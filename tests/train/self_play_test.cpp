@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "neural/guru_action.h"
@@ -55,12 +56,17 @@ TEST(SelfPlay, ExpectedReplyValueAtTheEdges) {
   lastMan[2] = -1;
   lastMan[kGuruXOff] = -14;
   lastMan[20] = 15;
-  const train::Outputs gammon = train::ExpectedReplyValue(net.network(), lastMan);
-  EXPECT_EQ(gammon, (train::Outputs{1.0f, 1.0f, 0.0f, 0.0f}));
-
-  lastMan[20] = 14;
-  lastMan[kGuruOOff] = 1;
-  EXPECT_EQ(train::ExpectedReplyValue(net.network(), lastMan), (train::Outputs{1.0f, 0.0f, 0.0f, 0.0f}));
+  for (int lookAhead : {0, 3}) {
+    SCOPED_TRACE(lookAhead);
+    lastMan[20] = 15;
+    lastMan[kGuruOOff] = 0;
+    EXPECT_EQ(train::ExpectedReplyValue(net.network(), lastMan, lookAhead),
+              (train::Outputs{1.0f, 1.0f, 0.0f, 0.0f}));
+    lastMan[20] = 14;
+    lastMan[kGuruOOff] = 1;
+    EXPECT_EQ(train::ExpectedReplyValue(net.network(), lastMan, lookAhead),
+              (train::Outputs{1.0f, 0.0f, 0.0f, 0.0f}));
+  }
 
   GuruBoard closedOut{};  // X on the bar against a closed board
   closedOut[kGuruXBar] = -1;
@@ -73,8 +79,32 @@ TEST(SelfPlay, ExpectedReplyValueAtTheEdges) {
   GuruEncodePosition(kGuruSideO, xPips, oPips, closedOut, GuruRolls, GuruRollWeights, in);
   in[train::kInputs - 1] = 1.0f;
   const train::Outputs direct = net.Forward(in);
-  const train::Outputs expected = train::ExpectedReplyValue(net.network(), closedOut);
-  for (int o = 0; o < train::kOutputs; ++o) EXPECT_NEAR(expected[o], direct[o], 1e-4f) << o;
+  for (int lookAhead : {0, 3}) {
+    const train::Outputs expected = train::ExpectedReplyValue(net.network(), closedOut, lookAhead);
+    for (int o = 0; o < train::kOutputs; ++o) EXPECT_NEAR(expected[o], direct[o], 1e-4f) << o << " " << lookAhead;
+  }
+}
+
+// Looking further among a roll's best moves can only find one the ranking
+// values at least as highly, so the mean over the rolls cannot fall.
+TEST(SelfPlay, WiderLookAheadNeverValuesAPositionLower) {
+  train::TrainNet net;
+  net.Randomize(5);
+  std::mt19937_64 dice(8);
+  GuruBoard board = train::StartBoard();
+  GuruCandidates candidates;
+  auto rank = [](const train::Outputs& y) { return (y[0] - y[2]) + 2.0f * (y[1] - y[3]); };
+  for (int ply = 0; ply < 4; ++ply) {
+    const float one = rank(train::ExpectedReplyValue(net.network(), board, 1));
+    const float three = rank(train::ExpectedReplyValue(net.network(), board, 3));
+    EXPECT_GE(three, one - 1e-5f) << ply;
+    int d1 = 0, d2 = 0;
+    train::RollDice(dice, ply == 0, d1, d2);
+    train::PlayRankedMove(net.network(), board, d1, d2, candidates);
+    GuruBoard next;
+    GuruMirrorBoard(board, next);
+    board = next;
+  }
 }
 
 TEST(SelfPlay, ExpectedTargetsLearnTooAndStayFinite) {

@@ -54,13 +54,58 @@ Outputs ValueAfterRoll(const GuruNetwork& net, const GuruBoard& board, int d1, i
   return {out[0], out[1], out[2], out[3]};
 }
 
-// The mean of ValueAfterRoll over the 21 rolls, each weighted by its chance.
-Outputs ExpectedValue(const GuruNetwork& net, const GuruBoard& board, GuruCandidates& candidates) {
+// The value the ranking gives a side's outputs (gammons counted twice over).
+float RankingValue(const Outputs& y) { return (y[0] - y[2]) + 2.0f * (y[1] - y[3]); }
+
+Outputs ExpectedValue(const GuruNetwork& net, const GuruBoard& board, GuruCandidates& candidates,
+                      int lookahead);
+
+// With look-ahead, the policy's best few moves for this roll are valued
+// again by the mean of the other side's replies over its 21 rolls, and the
+// best of them by that value is the roll's value.
+Outputs ValueOfRoll(const GuruNetwork& net, const GuruBoard& board, int d1, int d2,
+                    GuruCandidates& candidates, int lookahead) {
+  GuruBoard after;
+  const Outputs plain = ValueAfterRoll(net, board, d1, d2, candidates, after);
+  if (lookahead <= 0) return plain;
+  GuruGameStatus status;
+  GuruGetGameStatus(after, status);
+  if (!status.notOver) return plain;
+  int count = -1;
+  GuruFindBestMove(kGuruSideX, board, d1, d2, net, false, count, GuruRolls, GuruRollWeights, candidates);
+  const int kept = std::min(count + 1, lookahead);
+  if (kept <= 0) return plain;
+  const std::array<GuruCandidate, kGuruMaxCandidates> best = candidates.best;
+  GuruCandidates inner;
+  Outputs chosen{};
+  float chosenValue = 0;
+  for (int k = 0; k < kept; ++k) {
+    GuruBoard next = board;
+    GuruMakeMove(best[k].halfMoveCount, kGuruSideX, best[k].halfMoves, next);
+    GuruGetGameStatus(next, status);
+    Outputs v;
+    if (!status.notOver) {
+      v = FinalTarget(status.winType[kGuruSideX]);
+    } else {
+      GuruBoard mirror;
+      GuruMirrorBoard(next, mirror);
+      v = Swapped(ExpectedValue(net, mirror, inner, 0));
+    }
+    if (k == 0 || RankingValue(v) > chosenValue) {
+      chosen = v;
+      chosenValue = RankingValue(v);
+    }
+  }
+  return chosen;
+}
+
+// The mean of the rolls' values over the 21 rolls, each weighted by its chance.
+Outputs ExpectedValue(const GuruNetwork& net, const GuruBoard& board, GuruCandidates& candidates,
+                      int lookahead) {
   std::array<double, kOutputs> sum{};
   double weights = 0;
-  GuruBoard after;
   for (std::size_t r = 0; r < GuruRolls.size(); ++r) {
-    const Outputs v = ValueAfterRoll(net, board, GuruRolls[r][0], GuruRolls[r][1], candidates, after);
+    const Outputs v = ValueOfRoll(net, board, GuruRolls[r][0], GuruRolls[r][1], candidates, lookahead);
     const double w = GuruRollWeights[r];
     for (int o = 0; o < kOutputs; ++o) sum[o] += w * v[o];
     weights += w;
@@ -72,9 +117,9 @@ Outputs ExpectedValue(const GuruNetwork& net, const GuruBoard& board, GuruCandid
 
 }  // namespace
 
-Outputs ExpectedReplyValue(const GuruNetwork& policy, const GuruBoard& board) {
+Outputs ExpectedReplyValue(const GuruNetwork& policy, const GuruBoard& board, int lookAhead) {
   GuruCandidates candidates;
-  return ExpectedValue(policy, board, candidates);
+  return ExpectedValue(policy, board, candidates, lookAhead);
 }
 
 void RollDice(std::mt19937_64& rng, bool opening, int& d1, int& d2) {
@@ -126,7 +171,7 @@ bool TrainingGame::PlayPly(const GuruNetwork& policy, const StepFn& step) {
   GuruCandidates candidates;
   // The target of the last afterstate, in the frame of the side now moving.
   Outputs backup{};
-  if (expected_ && havePrevious_) backup = ExpectedValue(policy, board_, candidates);
+  if (expected_ && havePrevious_) backup = ExpectedValue(policy, board_, candidates, lookahead_);
   GuruBoard after;
   const Outputs value = ValueAfterRoll(policy, board_, d1, d2, candidates, after);
   if (!expected_) backup = value;

@@ -26,8 +26,10 @@ const GuruCandidate* PlayRankedMove(const GuruNetwork& policy, GuruBoard& board,
 // The value of board (the side to move as X) before its roll: the mean, over
 // the 21 rolls weighted by their chances, of the policy's afterstate's value
 // to that side (the result once the game has ended, else the network's
-// outputs with the other side on roll).
-Outputs ExpectedReplyValue(const GuruNetwork& policy, const GuruBoard& board);
+// outputs with the other side on roll). With a look-ahead of k, the policy's
+// k best moves of each roll are valued by the mean over the other side's
+// replies, and the best of them stands for the roll.
+Outputs ExpectedReplyValue(const GuruNetwork& policy, const GuruBoard& board, int lookAhead = 0);
 
 class TrainingGame {
  public:
@@ -39,6 +41,11 @@ class TrainingGame {
   // of the value after the one roll that came: the dice's noise leaves the
   // target, at 21 move choices a ply.
   void set_expected_targets(bool on) { expected_ = on; }
+  // With expected targets and a look-ahead of k, the policy's k best moves
+  // of each roll are valued by the mean over the other side's replies, and
+  // the best of them by that value stands for the roll (1 + 21k move choices
+  // a roll in place of 1).
+  void set_look_ahead(int k) { lookahead_ = k; }
 
   // A step of learning: the network's outputs for these inputs towards target.
   using StepFn = std::function<void(const GuruInputs& inputs, const Outputs& target)>;
@@ -57,6 +64,7 @@ class TrainingGame {
   GuruBoard previous_{};  // the last afterstate, seen by the side that made it
   bool havePrevious_ = false;
   bool expected_ = false;
+  int lookahead_ = 0;
   int mover_ = 0;
   int plies_ = 0;
   int winner_ = -1;
