@@ -133,6 +133,34 @@ TEST(SelfPlay, ExpectedTargetsLearnTooAndStayFinite) {
   EXPECT_GT(c.mean, 3 * c.standardError);
 }
 
+// With lambda 1 every afterstate's return is the game's result, seen from
+// the side that made it; the steps come only once the game is over.
+TEST(SelfPlay, LambdaOneTeachesEveryAfterstateTheResult) {
+  train::TrainNet net;
+  net.Randomize(21);
+  train::TrainingGame game;
+  game.set_lambda(1.0f);
+  game.Start(77);
+  std::vector<train::Outputs> targets;
+  auto step = [&](const GuruInputs&, const train::Outputs& t) { targets.push_back(t); };
+  bool more = true;
+  while (more) {
+    more = game.PlayPly(net.network(), step);
+    if (more) {
+      ASSERT_TRUE(targets.empty()) << "a step before the game's end";
+    }
+  }
+  ASSERT_GE(game.winner(), 0);
+  ASSERT_EQ(targets.size(), 2u * game.plies());  // each afterstate and its mirror image
+  const float g = game.result() >= 2 ? 1.0f : 0.0f;
+  const train::Outputs won{1.0f, g, 0.0f, 0.0f}, lost{0.0f, 0.0f, 1.0f, g};
+  for (std::size_t k = 0; k < targets.size(); k += 2) {
+    const bool byWinner = (game.plies() - 1 - k / 2) % 2 == 0;  // the last move was the winner's
+    EXPECT_EQ(targets[k], byWinner ? won : lost) << k;
+    EXPECT_EQ(targets[k + 1], byWinner ? lost : won) << k;
+  }
+}
+
 TEST(SelfPlay, EqualNetworksOnSharedDiceComeOutEven) {
   train::TrainNet a;
   a.Randomize(3);

@@ -2,13 +2,15 @@
 //
 //   train --dir DIR [--games N] [--threads T] [--seed S]
 //         [--check-every G] [--check-games C] [--opponent classic:R]
-//         [--from FILE] [--expected [--look-ahead K]] [--average-after G]
+//         [--from FILE] [--expected [--look-ahead K]] [--lambda L] [--average-after G]
 //
 // --from starts from a weights file instead of small random weights;
 // --expected steps each afterstate towards its value averaged over all 21
 // rolls of the reply (21 move choices a ply, far less noise per step);
 // --look-ahead K values the K best moves of each of those rolls again by the
 // mean over the replies to them, and keeps the best (1 + 21K times the work);
+// --lambda L steps every afterstate at the game's end towards its
+// lambda-return, which mixes in the later targets down to the result;
 // --average-after keeps, from game G on, the running mean of the weights as
 // they stand every half second, and makes that mean the run's result (the
 // strength checks then play it too).
@@ -53,6 +55,7 @@ struct Options {
   fs::path from;
   bool expected = false;
   int lookAhead = 0;
+  float lambda = 0.0f;
   long averageAfter = -1;  // none
 };
 
@@ -116,6 +119,7 @@ bool ParseArgs(int argc, char** argv, Options& o) {
     else if (a == "--from") o.from = need();
     else if (a == "--expected") o.expected = true;
     else if (a == "--look-ahead") o.lookAhead = std::stoi(need());
+    else if (a == "--lambda") o.lambda = std::stof(need());
     else if (a == "--average-after") o.averageAfter = std::stol(need());
     else {
       std::fprintf(stderr, "unknown argument %s\n", a.c_str());
@@ -126,7 +130,8 @@ bool ParseArgs(int argc, char** argv, Options& o) {
     std::fprintf(stderr,
                  "usage: train --dir DIR [--games N] [--threads T] [--seed S]\n"
                  "             [--check-every G] [--check-games C] [--opponent classic:R]\n"
-                 "             [--from FILE] [--expected [--look-ahead K]] [--average-after G]\n");
+                 "             [--from FILE] [--expected [--look-ahead K]] [--lambda L]\n"
+                 "             [--average-after G]\n");
     return false;
   }
   return true;
@@ -245,6 +250,7 @@ int main(int argc, char** argv) {
       train::TrainingGame game;
       game.set_expected_targets(o.expected);
       game.set_look_ahead(o.lookAhead);
+      game.set_lambda(o.lambda);
       for (;;) {
         const long index = claimed.fetch_add(1);
         if (index >= o.games || stop.load()) break;

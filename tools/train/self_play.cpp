@@ -155,6 +155,7 @@ GuruBoard StartBoard() {
 
 void TrainingGame::Start(std::uint64_t diceSeed) {
   dice_.seed(diceSeed);
+  trajectory_.clear();
   board_ = StartBoard();
   havePrevious_ = false;
   plies_ = 0;
@@ -182,19 +183,44 @@ bool TrainingGame::PlayPly(const GuruNetwork& policy, const StepFn& step) {
   if (!status.notOver || plies_ >= kMaxPlies) {
     const int win = status.notOver ? 0 : status.winType[kGuruSideX];
     if (win > 0) {
-      TrainAfterstate(after, value, step);
-      if (havePrevious_) TrainAfterstate(previous_, Swapped(backup), step);
+      if (havePrevious_) Teach(previous_, Swapped(backup), step);
+      Teach(after, value, step);
+      TeachReturns(step);
     }
     winner_ = win > 0 ? mover_ : 2;
     result_ = win;
     return false;
   }
-  if (havePrevious_) TrainAfterstate(previous_, Swapped(backup), step);
+  if (havePrevious_) Teach(previous_, Swapped(backup), step);
   previous_ = after;
   havePrevious_ = true;
   GuruMirrorBoard(after, board_);
   mover_ = 1 - mover_;
   return true;
+}
+
+void TrainingGame::Teach(const GuruBoard& after, const Outputs& target, const StepFn& step) {
+  if (lambda_ <= 0.0f) {
+    TrainAfterstate(after, target, step);
+  } else {
+    trajectory_.push_back({after, target});
+  }
+}
+
+void TrainingGame::TeachReturns(const StepFn& step) {
+  if (trajectory_.empty()) return;
+  // Backwards from the result: each afterstate's return mixes its one-step
+  // target with the next afterstate's return, seen from the other side.
+  Outputs ret = trajectory_.back().target;
+  for (std::size_t k = trajectory_.size() - 1; k-- > 0;) {
+    const Outputs later = Swapped(ret);
+    for (int o = 0; o < kOutputs; ++o) {
+      ret[o] = (1.0f - lambda_) * trajectory_[k].target[o] + lambda_ * later[o];
+    }
+    trajectory_[k].target = ret;
+  }
+  for (const auto& seen : trajectory_) TrainAfterstate(seen.board, seen.target, step);
+  trajectory_.clear();
 }
 
 int PlayEvaluationGame(const GuruNetwork& first, const GuruNetwork& second, std::mt19937_64& dice) {

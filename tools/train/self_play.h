@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <random>
+#include <vector>
 
 #include "neural/guru_ranking.h"
 #include "tools/train/train_net.h"
@@ -46,6 +47,11 @@ class TrainingGame {
   // the best of them by that value stands for the roll (1 + 21k move choices
   // a roll in place of 1).
   void set_look_ahead(int k) { lookahead_ = k; }
+  // With lambda above 0, the steps wait for the game's end and each
+  // afterstate steps towards its lambda-return: (1 - lambda) times its
+  // one-step target plus lambda times the next afterstate's return, the last
+  // one's being the result.
+  void set_lambda(float lambda) { lambda_ = lambda; }
 
   // A step of learning: the network's outputs for these inputs towards target.
   using StepFn = std::function<void(const GuruInputs& inputs, const Outputs& target)>;
@@ -65,6 +71,15 @@ class TrainingGame {
   bool havePrevious_ = false;
   bool expected_ = false;
   int lookahead_ = 0;
+  float lambda_ = 0.0f;
+  struct Seen {
+    GuruBoard board;
+    Outputs target;
+  };
+  std::vector<Seen> trajectory_;
+
+  void Teach(const GuruBoard& after, const Outputs& target, const StepFn& step);
+  void TeachReturns(const StepFn& step);
   int mover_ = 0;
   int plies_ = 0;
   int winner_ = -1;
