@@ -183,9 +183,14 @@ bool TrainingGame::PlayPly(const GuruNetwork& policy, const StepFn& step) {
   if (!status.notOver || plies_ >= kMaxPlies) {
     const int win = status.notOver ? 0 : status.winType[kGuruSideX];
     if (win > 0) {
-      if (havePrevious_) Teach(previous_, Swapped(backup), step);
-      Teach(after, value, step);
-      TeachReturns(step);
+      if (lambda_ <= 0.0f) {
+        TrainAfterstate(after, value, step);
+        if (havePrevious_) TrainAfterstate(previous_, Swapped(backup), step);
+      } else {
+        if (havePrevious_) Teach(previous_, Swapped(backup), step);
+        Teach(after, value, step);
+        TeachReturns(step);
+      }
     }
     winner_ = win > 0 ? mover_ : 2;
     result_ = win;
