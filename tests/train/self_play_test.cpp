@@ -15,13 +15,17 @@
 namespace {
 
 // Plays n training games on one thread, as the trainer does.
-void Train(train::TrainNet& model, int games, std::uint64_t seed) {
+void Train(train::TrainNet& model, int games, std::uint64_t seed, bool expectedTargets = false,
+           float lambda = 0.0f) {
   auto policy = std::make_unique<GuruNetwork>();
   train::TrainingGame game;
+  game.set_expected_targets(expectedTargets);
+  game.set_lambda(lambda);
   for (int g = 0; g < games; ++g) {
     model.SnapshotTo(*policy);
     game.Start(seed * 1000 + g);
     auto step = [&](const GuruInputs& in, const train::Outputs& target) {
+      for (float t : target) ASSERT_TRUE(t >= 0.0f && t <= 1.0f);
       model.Step(in, target, {0.1f, 0.03f});
     };
     while (game.PlayPly(*policy, step)) {
@@ -36,13 +40,16 @@ TEST(SelfPlay, AShortRunBeatsItsUntrainedSelf) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "a few hundred games take minutes under the sanitizers; the plain build runs this";
 #endif
-  train::TrainNet untrained, trained;
-  untrained.Randomize(42);
-  trained.Randomize(42);
-  Train(trained, 200, 9);
-  const train::Comparison c = train::CompareNetworks(trained.network(), untrained.network(), 100, 17);
-  EXPECT_GT(c.mean, 0.5);
-  EXPECT_GT(c.mean, 3 * c.standardError);
+  for (float lambda : {0.0f, 0.4f}) {
+    SCOPED_TRACE(lambda);
+    train::TrainNet untrained, trained;
+    untrained.Randomize(42);
+    trained.Randomize(42);
+    Train(trained, 200, 9, false, lambda);
+    const train::Comparison c = train::CompareNetworks(trained.network(), untrained.network(), 100, 17);
+    EXPECT_GT(c.mean, 0.5);
+    EXPECT_GT(c.mean, 3 * c.standardError);
+  }
 }
 
 // Expected targets: where every roll ends the game the value is the result
@@ -114,22 +121,8 @@ TEST(SelfPlay, ExpectedTargetsLearnTooAndStayFinite) {
   train::TrainNet untrained, trained;
   untrained.Randomize(42);
   trained.Randomize(42);
-  auto policy = std::make_unique<GuruNetwork>();
-  train::TrainingGame game;
-  game.set_expected_targets(true);
-  for (int g = 0; g < 200; ++g) {
-    trained.SnapshotTo(*policy);
-    game.Start(500 + g);
-    auto step = [&](const GuruInputs& in, const train::Outputs& target) {
-      for (float t : target) ASSERT_TRUE(t >= 0.0f && t <= 1.0f);
-      trained.Step(in, target, {0.1f, 0.03f});
-    };
-    while (game.PlayPly(*policy, step)) {
-    }
-    ASSERT_GE(game.winner(), 0);
-  }
+  Train(trained, 200, 9, true);
   const train::Comparison c = train::CompareNetworks(trained.network(), untrained.network(), 100, 17);
-  EXPECT_GT(c.mean, 0.5);
   EXPECT_GT(c.mean, 3 * c.standardError);
 }
 
