@@ -40,9 +40,9 @@ Outputs FinalTarget(int winType) { return {1.0f, winType >= 2 ? 1.0f : 0.0f, 0.0
 // reaches on board with these dice: the game's result once it has ended,
 // otherwise the network's outputs with the other side on roll.
 Outputs ValueAfterRoll(const GuruNetwork& net, const GuruBoard& board, int d1, int d2,
-                       GuruCandidates& candidates, GuruBoard& after) {
+                       GuruCandidates& candidates, GuruBoard& after, int* ranked = nullptr) {
   after = board;
-  const GuruCandidate* best = PlayRankedMove(net, after, d1, d2, candidates);
+  const GuruCandidate* best = PlayRankedMove(net, after, d1, d2, candidates, ranked);
   GuruGameStatus status;
   GuruGetGameStatus(after, status);
   if (!status.notOver) return FinalTarget(status.winType[kGuruSideX]);
@@ -66,16 +66,15 @@ Outputs ExpectedValue(const GuruNetwork& net, const GuruBoard& board, GuruCandid
 Outputs ValueOfRoll(const GuruNetwork& net, const GuruBoard& board, int d1, int d2,
                     GuruCandidates& candidates, int lookahead) {
   GuruBoard after;
-  const Outputs plain = ValueAfterRoll(net, board, d1, d2, candidates, after);
+  int ranked = 0;
+  const Outputs plain = ValueAfterRoll(net, board, d1, d2, candidates, after, &ranked);
   if (lookahead <= 0) return plain;
   GuruGameStatus status;
   GuruGetGameStatus(after, status);
   if (!status.notOver) return plain;
-  int count = -1;
-  GuruFindBestMove(kGuruSideX, board, d1, d2, net, false, count, GuruRolls, GuruRollWeights, candidates);
-  const int kept = std::min(count + 1, lookahead);
+  const int kept = std::min(ranked, lookahead);
   if (kept <= 0) return plain;
-  const std::array<GuruCandidate, kGuruMaxCandidates> best = candidates.best;
+  const auto& best = candidates.best;  // the replies below rank into inner
   GuruCandidates inner;
   Outputs chosen{};
   float chosenValue = 0;
@@ -131,9 +130,10 @@ void RollDice(std::mt19937_64& rng, bool opening, int& d1, int& d2) {
 }
 
 const GuruCandidate* PlayRankedMove(const GuruNetwork& policy, GuruBoard& board, int d1, int d2,
-                                    GuruCandidates& candidates) {
+                                    GuruCandidates& candidates, int* ranked) {
   int count = -1;
   GuruFindBestMove(kGuruSideX, board, d1, d2, policy, false, count, GuruRolls, GuruRollWeights, candidates);
+  if (ranked != nullptr) *ranked = std::clamp(count + 1, 0, kGuruMaxCandidates);
   if (count < 0) return nullptr;
   const GuruCandidate& best = candidates.best[0];
   GuruMakeMove(best.halfMoveCount, kGuruSideX, best.halfMoves, board);

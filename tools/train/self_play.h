@@ -21,8 +21,9 @@ void RollDice(std::mt19937_64& rng, bool opening, int& d1, int& d2);
 
 // Plays on board (the side to move as X) the move the program's ranking
 // chooses on policy; the chosen candidate, or null when the roll cannot be played.
+// With ranked, also how many of the best candidates it holds (0 to 3).
 const GuruCandidate* PlayRankedMove(const GuruNetwork& policy, GuruBoard& board, int d1, int d2,
-                                    GuruCandidates& candidates);
+                                    GuruCandidates& candidates, int* ranked = nullptr);
 
 // The value of board (the side to move as X) before its roll: the mean, over
 // the 21 rolls weighted by their chances, of the policy's afterstate's value
@@ -77,14 +78,14 @@ class TrainingGame {
     Outputs target;
   };
   std::vector<Seen> trajectory_;
-
-  void Teach(const GuruBoard& after, const Outputs& target, const StepFn& step);
-  void TeachReturns(const StepFn& step);
   int mover_ = 0;
   int plies_ = 0;
   int winner_ = -1;
   int result_ = 0;
   int firstD1_ = 0, firstD2_ = 0;
+
+  void Teach(const GuruBoard& after, const Outputs& target, const StepFn& step);
+  void TeachReturns(const StepFn& step);
 };
 
 // One cubeless game between two networks on these dice, each choosing its
