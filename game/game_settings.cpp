@@ -3,32 +3,15 @@
 // value can neither freeze the program (endless pauses, a computer that never
 // moves) nor index past a table.
 #include <algorithm>
-#include <cctype>
-#include <climits>
 #include <cstring>
 
 #include "game/backgammon_game.h"
 #include "game/profile_access.h"
+#include "platform/crt/leading_number.h"
 
 namespace {
 
 constexpr const char* kSection = "GameSettings";
-
-// The leading, optionally signed decimal digits of a text; 0 when it does not
-// begin with a number. Values beyond the int range saturate.
-int LeadingNumber(const char* text) {
-  if (text == nullptr) return 0;
-  while (std::isspace(static_cast<unsigned char>(*text))) ++text;
-  bool negative = false;
-  if (*text == '+' || *text == '-') negative = *text++ == '-';
-  long long value = 0;
-  while (std::isdigit(static_cast<unsigned char>(*text))) {
-    value = value * 10 + (*text++ - '0');
-    if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
-  }
-  if (negative) value = -value;
-  return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
-}
 
 // How a number outside its range is brought back: a flag is any non-zero
 // value; a quantity is clamped; a choice among a few values takes its default.
@@ -83,7 +66,7 @@ int IntoRange(const NumberSetting& s, int value) {
     case Range::Clamp: return std::clamp(value, s.low, s.high);
     case Range::Choice: break;
   }
-  return value >= s.low && value <= s.high ? value : LeadingNumber(s.defaultText);
+  return value >= s.low && value <= s.high ? value : crt::LeadingInt(s.defaultText);
 }
 
 }  // namespace
@@ -93,7 +76,7 @@ void CBackGammonGame::LoadSettings() {
   m_bPlayClockwise = Flag(static_cast<int>(ProfileGetInt(kSection, "Play clockwise", 0)));
   for (const NumberSetting& s : kNumbers) {
     const CString text = ProfileGetString(kSection, s.name, s.defaultText);
-    int value = LeadingNumber(text);
+    int value = crt::LeadingInt(text);
     // A network game cannot be played here: it is taken as two humans.
     if (std::strcmp(s.name, "Game mode") == 0 && value == 4) value = 2;
     s.field(*this) = IntoRange(s, value);

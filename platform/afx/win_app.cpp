@@ -5,12 +5,14 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <limits>
 
 #include "platform/afx/profile_names.h"
+#include "platform/crt/leading_number.h"
 
 namespace {
 
@@ -124,23 +126,7 @@ const char* AfxGetAppName() {
 }
 
 int AfxParseInt(const char* text) {
-  if (text == nullptr) return 0;
-  const char* p = text;
-  while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\f' || *p == '\v') ++p;
-  bool negative = false;
-  if (*p == '+' || *p == '-') negative = (*p++ == '-');
-  // Saturate like strtol on a 64-bit long, then keep the low 32 bits as atoi does.
-  std::uint64_t magnitude = 0;
-  constexpr std::uint64_t kLimit = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
-  for (; *p >= '0' && *p <= '9'; ++p) {
-    magnitude = magnitude * 10 + static_cast<std::uint64_t>(*p - '0');
-    if (magnitude > kLimit + 1) magnitude = kLimit + 1;
-  }
-  std::int64_t value;
-  if (negative) {
-    value = magnitude > kLimit ? std::numeric_limits<std::int64_t>::min() : -static_cast<std::int64_t>(magnitude);
-  } else {
-    value = magnitude > kLimit ? std::numeric_limits<std::int64_t>::max() : static_cast<std::int64_t>(magnitude);
-  }
-  return static_cast<int>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(value)));
+  // A UINT's range upward and an int's downward; beyond them the end.
+  const std::int64_t value = std::clamp<std::int64_t>(crt::LeadingNumber(text), INT32_MIN, UINT32_MAX);
+  return static_cast<int>(static_cast<std::uint32_t>(value));
 }

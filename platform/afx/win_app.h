@@ -26,8 +26,7 @@ class CWinApp {
   void SetRegistryKey(const char* registryKey);
   void SetRegistryKey(UINT idRegistryKey);
 
-  // A missing value gives the default. A value is read as text with the C
-  // library's atoi rules (leading blanks, a sign, digits; no digits give 0).
+  // A missing value gives the default. A value is read as text by AfxParseInt.
   UINT GetProfileInt(const char* section, const char* entry, int defaultValue);
   BOOL WriteProfileInt(const char* section, const char* entry, int value);
   CString GetProfileString(const char* section, const char* entry, const char* defaultValue = nullptr);
@@ -55,5 +54,7 @@ CWnd* AfxGetMainWnd();
 // The application's title: the application's name, or string 57344.
 const char* AfxGetAppName();
 
-// Text to number as the C library's atoi reads it (the result wraps to 32 bits).
+// Text to number as the profile reads it: the leading number (leading blanks,
+// a sign, digits; no digits give 0), saturated at 0xFFFFFFFF above and at
+// INT_MIN below, so 4294967295 and anything larger read as -1.
 int AfxParseInt(const char* text);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QStandardPaths>
+
 #include <memory>
 #include <string>
 
@@ -186,6 +189,20 @@ TEST_F(SettingsTest, UnknownModesAndTypesTakeTheirDefaults) {
   EXPECT_EQ(game.m_engine[1].type, 0);
   EXPECT_EQ(game.m_engine[2].neuralLevel, 4);
   EXPECT_EQ(game.m_bSwapColors, 1);
+}
+
+// A hand-edited profile whose flag holds a number past 2^64: read as on.
+TEST(SettingsFile, AFlagPastTheLargestNumberReadsAsOn) {
+  const QString path =
+      QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Huge Flag.ini";
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("[Backgammon]\nGameSettings\\Play%20clockwise=18446744073709551616\n");
+  file.close();
+  CWinApp app("Backgammon");
+  app.SetRegistryKey("Huge Flag");
+  CBackGammonGame game;
+  EXPECT_EQ(game.m_bPlayClockwise, 1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -124,6 +125,42 @@ TEST(AfxProfileFile, LivesUnderTheTestsConfigHome) {
 }  // namespace
 
 namespace {
+
+// A number beyond the 32-bit range reads as its end, never as a wrapped value.
+TEST(AfxProfileNumbers, AnIntegerSaturatesAtTheEndsOfItsRange) {
+  struct Case {
+    const char* text;
+    int want;
+  } cases[] = {
+      {"2147483647", 2147483647},
+      {"2147483648", static_cast<int>(0x80000000u)},
+      {"4294967295", -1},
+      {"4294967296", -1},
+      {"9223372036854775807", -1},
+      {"9223372036854775808", -1},
+      {"18446744073709551615", -1},
+      {"18446744073709551616", -1},
+      {"36893488147419103232", -1},
+      {"-2147483648", INT_MIN},
+      {"-2147483649", INT_MIN},
+      {"-9223372036854775809", INT_MIN},
+      {"-18446744073709551616", INT_MIN},
+      {"  -7 and more", -7},
+  };
+  for (const Case& c : cases) EXPECT_EQ(AfxParseInt(c.text), c.want) << c.text;
+}
+
+TEST(AfxProfileFile, AFlagStoredAsAHugeNumberReadsAsOn) {
+  const QString path =
+      QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Huge Number.ini";
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("[Backgammon]\nGameSettings\\Play%20clockwise=18446744073709551616\n");
+  file.close();
+  CWinApp app("Backgammon");
+  app.SetRegistryKey("Huge Number");
+  EXPECT_NE(app.GetProfileInt("GameSettings", "Play clockwise", 0), 0u);
+}
 
 TEST(AfxProfileFile, AHandEditedFileIsReadAsItStands) {
   const QString path =
