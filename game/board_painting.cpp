@@ -97,7 +97,7 @@ void CBackGammonGame::DrawBoard(HDC target, int mode) {
       const int y = oy + g.nBoardHeight - g.nTrayHeight;
       SetBoardFont(8, 16);
       HGDIOBJ oldFont = SelectObject(target, m_font.m_hObject);
-      const CString title = GameText(490, "Pip Count");
+      const CString title = GameText(IDS_PIP_COUNT);
       ShadowedText(target, title, RECT{tx + 4, y, tx + g.nTrayWidth, y + 20}, DT_LEFT | DT_NOCLIP);
       SelectObject(target, oldFont);
       const int step = s <= 9 ? 30 : 20;
@@ -177,8 +177,8 @@ void CBackGammonGame::DrawBoard(HDC target, int mode) {
 }
 
 void CBackGammonGame::DrawPipCount(HDC target, int colour, int x, int y) {
-  const CString white = GameText(134, "White");
-  const CString black = GameText(135, "Black");
+  const CString white = GameText(IDS_WHITE);
+  const CString black = GameText(IDS_BLACK);
   const int longest = std::max(white.GetLength(), black.GetLength());
   char name[64];
   std::snprintf(name, sizeof name, "%s:", colour == 1 ? static_cast<const char*>(white)

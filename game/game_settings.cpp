@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "game/backgammon_game.h"
+#include "game/game_text.h"
 #include "game/profile_access.h"
 #include "platform/crt/leading_number.h"
 
@@ -83,9 +84,8 @@ void CBackGammonGame::LoadSettings() {
   }
   m_engine[2].level = m_nComputerLevel;
   m_bRowIndication = 1;
-  CString unknown;
-  if (!unknown.LoadString(163)) unknown = "Unknown";
-  m_strNetworkSessionName = ProfileGetString(kSection, "Default network session name", unknown);
+  m_strNetworkSessionName =
+      ProfileGetString(kSection, "Default network session name", GameText(IDS_UNKNOWN_SESSION));
 }
 
 void CBackGammonGame::SaveSettings() {

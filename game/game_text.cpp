@@ -1,7 +1,7 @@
 #include "game/game_text.h"
 
-CString GameText(UINT id, const char* fallback) {
+CString GameText(UINT id) {
   CString text;
-  if (!text.LoadString(id)) text = fallback;
+  if (!text.LoadString(id)) text = res::TableText(id);
   return text;
 }

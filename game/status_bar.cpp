@@ -7,14 +7,14 @@
 
 void CBackGammonGame::UpdateStatusBar() {
   if (StatusTextTarget* frame = MainStatusTarget()) {
-    const CString white = GameText(134, "White");
-    const CString black = GameText(135, "Black");
-    static const char* const kKinds[] = {"Human", "Comp.", "Network"};
+    const CString white = GameText(IDS_WHITE);
+    const CString black = GameText(IDS_BLACK);
+    static const UINT kKinds[] = {IDS_KIND_HUMAN, IDS_KIND_COMPUTER, IDS_KIND_NETWORK};
     for (int player = 1; player <= 2; ++player) {
       const bool isWhite = (player == 1) != (m_bSwapColors != 0);
       const int kind = m_match.m_nPlayerKind[player];
       const CString kindName =
-          kind >= 1 && kind <= 3 ? GameText(168 + kind, kKinds[kind - 1]) : CString("");
+          kind >= 1 && kind <= 3 ? GameText(kKinds[kind - 1]) : CString("");
       char text[128];
       std::snprintf(text, sizeof text, "%s %s: %d",
                     static_cast<const char*>(isWhite ? white : black),
@@ -23,7 +23,7 @@ void CBackGammonGame::UpdateStatusBar() {
     }
     char target[64];
     std::snprintf(target, sizeof target, "%s: %d",
-                  static_cast<const char*>(GameText(137, "Target is")), m_nTotalGamePoints);
+                  static_cast<const char*>(GameText(IDS_TARGET_IS)), m_nTotalGamePoints);
     frame->SetStatusText(target, 3, 0);
   }
   m_bBoardDirty = 1;

@@ -3,22 +3,19 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace {
-constexpr UINT kGameProfileId = 366;
-constexpr UINT kFamilyProfileId = 370;
-}  // namespace
+#include "res/string_table.h"
 
 CBackGammonApp::CBackGammonApp() = default;
 
 void CBackGammonApp::UseGameProfile() {
   CString name;
-  name.LoadString(kGameProfileId);
+  name.LoadString(IDS_GAME_PROFILE);
   SetProfileName(name);
 }
 
 void CBackGammonApp::UseFamilyProfile() {
   CString name;
-  name.LoadString(kFamilyProfileId);
+  name.LoadString(IDS_FAMILY_PROFILE);
   SetProfileName(name);
 }
 
