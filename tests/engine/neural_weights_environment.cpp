@@ -1,16 +1,9 @@
 // Every neural decision of the engine's tests uses the test weights.
-#include <gtest/gtest.h>
-
-#include "tests/engine/test_weights.h"
+#include "tests/common/test_weights.h"
 
 namespace {
 
-class TestWeightsEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override { testweights::LoadTestWeights(); }
-};
-
 const ::testing::Environment* const kTestWeights =
-    ::testing::AddGlobalTestEnvironment(new TestWeightsEnvironment);
+    ::testing::AddGlobalTestEnvironment(new testweights::TestWeightsEnvironment);
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 #include "neural/guru_action.h"
 #include "tests/common/test_environment.h"
-#include "tests/neural/guru_test_support.h"
+#include "tests/common/guru_test_support.h"
 
 namespace {
 

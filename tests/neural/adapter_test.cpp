@@ -6,7 +6,7 @@
 #include "engine/neural_adapter.h"
 #include "neural/guru_action.h"
 #include "tests/common/test_environment.h"
-#include "tests/neural/guru_test_support.h"
+#include "tests/common/guru_test_support.h"
 
 namespace {
 

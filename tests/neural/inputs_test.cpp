@@ -3,7 +3,7 @@
 #include <random>
 
 #include "neural/guru_inputs.h"
-#include "tests/neural/guru_test_support.h"
+#include "tests/common/guru_test_support.h"
 
 namespace {
 

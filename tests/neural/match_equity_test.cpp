@@ -4,7 +4,7 @@
 #include <random>
 
 #include "neural/guru_match_equity.h"
-#include "tests/neural/guru_test_support.h"
+#include "tests/common/guru_test_support.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "neural/guru_action.h"
 #include "neural/guru_moves.h"
-#include "tests/neural/guru_test_support.h"
+#include "tests/common/guru_test_support.h"
 
 namespace {
 

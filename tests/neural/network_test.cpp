@@ -10,7 +10,7 @@
 #include "neural/guru_network.h"
 #include "neural/guru_weights_file.h"
 #include "tests/common/test_environment.h"
-#include "tests/neural/guru_test_support.h"
+#include "tests/common/guru_test_support.h"
 
 namespace {
 

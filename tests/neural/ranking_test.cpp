@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "neural/guru_ranking.h"
-#include "tests/neural/guru_test_support.h"
+#include "tests/common/guru_test_support.h"
 
 namespace {
 

@@ -12,20 +12,15 @@
 
 #include "engine/engine.h"
 #include "engine/search.h"
-#include "tests/engine/test_weights.h"
+#include "tests/common/test_weights.h"
 #include "tools/matchrun/players.h"
 #include "tools/matchrun/position.h"
 #include "tools/matchrun/runner.h"
 
 namespace {
 
-class TestWeightsEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override { testweights::LoadTestWeights(); }
-};
-
 const ::testing::Environment* const kTestWeights =
-    ::testing::AddGlobalTestEnvironment(new TestWeightsEnvironment);
+    ::testing::AddGlobalTestEnvironment(new testweights::TestWeightsEnvironment);
 
 matchrun::SeatedPlayer Player(const std::string& text) {
   matchrun::SeatedPlayer p;

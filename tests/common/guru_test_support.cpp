@@ -1,4 +1,4 @@
-#include "tests/neural/guru_test_support.h"
+#include "tests/common/guru_test_support.h"
 
 #include <bit>
 #include <fstream>

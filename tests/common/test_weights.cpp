@@ -1,10 +1,10 @@
-#include "tests/engine/test_weights.h"
+#include "tests/common/test_weights.h"
 
 #include <filesystem>
 
 #include "engine/neural_adapter.h"
 #include "tests/common/test_environment.h"
-#include "tests/neural/guru_test_support.h"
+#include "tests/common/guru_test_support.h"
 
 namespace testweights {
 
