@@ -4,8 +4,6 @@
 #include <new>
 
 #include "engine/engine.h"
-#include "game/current_game.h"
-#include "game/document_link.h"
 
 namespace {
 
@@ -17,7 +15,9 @@ void ResetMoves(MoveRecord (&moves)[10]) {
 
 }  // namespace
 
-CBackGammonGame::CBackGammonGame() {
+CBackGammonGame::CBackGammonGame() : CBackGammonGame(NullGameHost()) {}
+
+CBackGammonGame::CBackGammonGame(GameHost& host) : m_pHost(&host) {
   SetEngineStyle(0);
   SetEngineLevel(0);
   m_ptPrevOrigin = {0, 0};
@@ -34,7 +34,6 @@ CBackGammonGame::CBackGammonGame() {
   ResetMoves(m_move);
   m_board = BoardGrid{};
   m_bKeyDrag = 0;
-  SetCurrentGame(this);
 }
 
 CBackGammonGame::~CBackGammonGame() {
@@ -43,8 +42,9 @@ CBackGammonGame::~CBackGammonGame() {
   ::operator delete(m_pLogPalette);
   m_pLogPalette = nullptr;
   OnEngineShutdown();
-  if (CurrentGame() == this) SetCurrentGame(nullptr);
 }
+
+void CBackGammonGame::SetHost(GameHost* host) { m_pHost = host != nullptr ? host : &NullGameHost(); }
 
 void CBackGammonGame::SetEngineLevel(int level) { ::SetEngineLevel(level); }
 void CBackGammonGame::SetEngineStyle(int style) { ::SetEngineStyle(style); }
@@ -69,7 +69,7 @@ void CBackGammonGame::NewGame() {
   m_bBoardDirty = 1;
   UpdateBoard();
   UpdateStatusBar();
-  if (m_match.m_nGameMode != 3) MarkDocumentModified();
+  if (m_match.m_nGameMode != 3) Host().SetModified();
 }
 
 void CBackGammonGame::NewMatch() {
@@ -77,7 +77,7 @@ void CBackGammonGame::NewMatch() {
   FillStartPosition(m_board);
   m_match.NewMatch(m_nTotalGamePoints);
   m_bOpeningRoll = 1;
-  if (m_match.m_nGameMode != 3) MarkDocumentModified();
+  if (m_match.m_nGameMode != 3) Host().SetModified();
   m_moveLog.Reset();
   BoardPoints points{};
   GetEnginePosition(points);

@@ -9,6 +9,7 @@
 #include "game/checker_sprite.h"
 #include "game/die_sprite.h"
 #include "game/engine_settings.h"
+#include "game/game_host.h"
 #include "game/game_history.h"
 #include "game/match.h"
 #include "game/move_log.h"
@@ -22,10 +23,18 @@
 
 class CBackGammonGame {
  public:
+  // The host is the game's surroundings for its whole life (the settings are
+  // read from it here and written back by the destructor); without one the
+  // game runs on NullGameHost.
+  explicit CBackGammonGame(GameHost& host);
   CBackGammonGame();
   virtual ~CBackGammonGame();
   CBackGammonGame(const CBackGammonGame&) = delete;
   CBackGammonGame& operator=(const CBackGammonGame&) = delete;
+
+  GameHost& Host() const { return *m_pHost; }
+  // Null puts the game back on NullGameHost.
+  void SetHost(GameHost* host);
 
   // Settings, profile section "GameSettings".
   void LoadSettings();
@@ -91,6 +100,9 @@ class CBackGammonGame {
 
   // The players and the target in the status bar, then a full redraw.
   void UpdateStatusBar();
+  // Whether the player to move may offer a double now (the cube is drawn
+  // greyed otherwise).
+  bool IsDoublingAvailableNow() const;
 
   CBoardFont m_font;
   LOGPALETTE* m_pLogPalette = nullptr;  // 256 entries, filled from the board's colours
@@ -160,6 +172,8 @@ class CBackGammonGame {
   BoardGrid m_board{};
 
  private:
+  GameHost* m_pHost;
+
   // Graphics and painting.
   void WriteSubObjectSizes(int n);
   void ReleaseGraphics();

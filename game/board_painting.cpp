@@ -109,11 +109,11 @@ void CBackGammonGame::DrawBoard(HDC target, int mode) {
   m_match.PlaceCube(ox, oy, g.nBoardHeight, g.nTrayWidth, g.nTrayHeight);
   m_match.m_diceRoll.Layout((g.nBoardWidth - 3 * w) / 2 + ox, oy, g.nBoardHeight + oy,
                             g.nTotalWidth + ox, g.nTrayWidth, g.nTrayHeight);
-  m_die[1].Draw(target);
-  m_die[0].Draw(target);
+  m_die[1].Draw(target, m_bSwapColors);
+  m_die[0].Draw(target, m_bSwapColors);
   if (mode != 3) {
-    m_match.DrawCube(target);
-    m_match.m_diceRoll.Draw(target);
+    m_match.DrawCube(target, IsDoublingAvailableNow());
+    m_match.m_diceRoll.Draw(target, m_bSwapColors, m_bPlayClockwise);
   }
 
   const bool smallText = s >= 18;
@@ -227,8 +227,8 @@ void CBackGammonGame::RefreshDiceSquares(HDC window, HDC work) {
   m_die[0].RestoreBackground(work, boardDC, TRUE, m_ptOrigin.x, m_ptOrigin.y);
   SelectObject(boardDC, oldBoard);
   DeleteDC(boardDC);
-  m_die[1].Draw(work);
-  m_die[0].Draw(work);
+  m_die[1].Draw(work, m_bSwapColors);
+  m_die[0].Draw(work, m_bSwapColors);
   m_die[1].RestoreBackground(window, work, FALSE, 0, 0);
   m_die[0].RestoreBackground(window, work, FALSE, 0, 0);
 }
@@ -259,7 +259,7 @@ void CBackGammonGame::UpdateBoard() {
       BitBlt(work, m_sprite.m_xPrev, m_sprite.m_yPrev, size, size, m_hOffscreenDC, m_sprite.m_xPrev,
              m_sprite.m_yPrev, SRCCOPY);
       m_sprite.RestoreBackground(work, m_hOffscreenDC);
-      m_sprite.Draw(work);
+      m_sprite.Draw(work, m_bSwapColors);
       m_sprite.RestoreBackground(window, work);
     } else if (rolling) {
       RefreshDiceSquares(window, work);

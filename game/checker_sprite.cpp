@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "game/current_game.h"
 
 void CCheckerSprite::MoveTo(int x, int y) {
   m_xPrev = m_x;
@@ -25,9 +24,9 @@ void CCheckerSprite::RestoreBackground(HDC target, HDC source) const {
   BitBlt(target, m_xPrev, stripY, s, ady, source, m_xPrev, stripY, SRCCOPY);
 }
 
-void CCheckerSprite::Draw(HDC target) const {
+void CCheckerSprite::Draw(HDC target, BOOL swapColors) const {
   if (!m_bVisible || m_nSize <= 0 || !IsSizeIndex(m_nSizeIndex)) return;
-  const bool red = m_nOwner == (SwapColorsSetting() ? 2 : 1);
+  const bool red = m_nOwner == (swapColors ? 2 : 1);
   HBITMAP set = red ? m_hRedSet[m_nSizeIndex] : m_hBlackSet[m_nSizeIndex];
   if (set == nullptr) return;
   HDC memory = CreateCompatibleDC(target);

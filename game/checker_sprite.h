@@ -11,7 +11,8 @@ class CCheckerSprite {
   void MoveTo(int x, int y);
   // Copies the new square and the strips the move uncovered from source.
   void RestoreBackground(HDC target, HDC source) const;
-  void Draw(HDC target) const;
+  // In the colours as "Swap colors" gives them.
+  void Draw(HDC target, BOOL swapColors) const;
   int Opponent() const { return 3 - m_nOwner; }
 
   BoardGeometryTable m_geometry{};

@@ -43,7 +43,8 @@ class CDiceRoll {
   void ScaleBitmaps(HDC dc, int from, int to);
   void DeleteBitmaps();
   void FreeBitmapsOf(int sizeIndex);
-  void Draw(HDC dc);
+  // The arrows in the colour and the way the two settings give them.
+  void Draw(HDC dc, BOOL swapColors, BOOL playClockwise);
 
   // The roll's fields in the order of the saved game.
   void Save(CArchive& ar) const;

@@ -1,7 +1,6 @@
 // The turn indications (an arrow in the top and bottom border in the colour
 // of the player to move) and the dice-use markers in the tray.
 #include "game/bitmap_helpers.h"
-#include "game/current_game.h"
 #include "game/dice_roll.h"
 
 namespace {
@@ -114,12 +113,12 @@ void CDiceRoll::DeleteBitmaps() {
   if (m_nSizeIndex != 0) FreeBitmapsOf(m_nSizeIndex);
 }
 
-void CDiceRoll::Draw(HDC dc) {
+void CDiceRoll::Draw(HDC dc, BOOL swapColors, BOOL playClockwise) {
   if (m_bMarkersHidden || !IsSizeIndex(m_nSizeIndex)) return;
   const int n = m_nSizeIndex;
-  const int k = SwapColorsSetting() ? Opponent() : m_nPlayer;
+  const int k = swapColors ? Opponent() : m_nPlayer;
   if (k < 1 || k > 2) return;
-  const int a = PlayClockwiseSetting() ? 1 : 0;
+  const int a = playClockwise ? 1 : 0;
   const int b = 1 - a;
   const int top = m_nPlayer == 1 ? 2 * k + b : 2 * k + a;
   const int bottom = m_nPlayer == 1 ? 2 * k + a : 2 * k + b;

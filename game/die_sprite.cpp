@@ -1,9 +1,8 @@
 #include "game/die_sprite.h"
 
 #include "game/bitmap_helpers.h"
-#include "game/backgammon_game.h"
-#include "game/current_game.h"
 #include "platform/crt/crt.h"
+#include "platform/wnd/window_surface.h"
 
 const int DiceTumbleTable[25] = {
     6, 7, 8, 7, 6,  9, 10, 11, 10, 9,  12, 13, 14, 13, 12,  15, 16, 11, 16, 15,  10, 11, 8, 11, 10,
@@ -24,7 +23,7 @@ void CDieSprite::FreeStripsOf(int sizeIndex) {
   }
 }
 
-void CDieSprite::Init(HWND view, HINSTANCE instance, int x, int y) {
+void CDieSprite::Init(HWND view, HINSTANCE instance, HPALETTE palette, int x, int y) {
   m_x = x;
   m_y = y;
   m_nSequence = 0;
@@ -34,10 +33,8 @@ void CDieSprite::Init(HWND view, HINSTANCE instance, int x, int y) {
   m_nSizeIndex = 0;
   m_bRolling = 0;
   HDC dc = GetDC(view);
-  if (CBackGammonGame* game = CurrentGame()) {
-    SelectPalette(dc, game->m_hPalette, FALSE);
-    RealizePalette(dc);
-  }
+  SelectPalette(dc, palette, FALSE);
+  RealizePalette(dc);
   m_hWhiteFaces[0] = static_cast<HBITMAP>(
       LoadImageA(instance, "DICEWHITE", IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
   m_hWhiteTumble[0] = static_cast<HBITMAP>(
@@ -54,8 +51,8 @@ void CDieSprite::SetFace(int index) {
   m_nFrame = (index >= 6 && index <= 16) ? index : 0;
 }
 
-void CDieSprite::StartRoll(BOOL forced) {
-  if (DiceAnimationSetting()) {
+void CDieSprite::StartRoll(BOOL forced, BOOL animated) {
+  if (animated) {
     m_nSteps = crt::rand() * 4 / 32768 + 2;
     m_nSequence = crt::rand() * 5 / 32768;
     if (crt::rand() * 100 / 32768 < 3) m_nSteps = crt::rand() * 8 / 32768 + 1;
@@ -95,9 +92,9 @@ void CDieSprite::RestoreBackground(HDC target, HDC source, BOOL fromBoard, int o
   BitBlt(target, m_x, m_y, m_nSize, m_nSize, source, sx, sy, SRCCOPY);
 }
 
-void CDieSprite::Draw(HDC target) const {
+void CDieSprite::Draw(HDC target, BOOL swapColors) const {
   if (!IsSizeIndex(m_nSizeIndex)) return;
-  const bool black = m_nOwner == (SwapColorsSetting() ? 1 : 2);
+  const bool black = m_nOwner == (swapColors ? 1 : 2);
   HBITMAP faces = black ? m_hBlackFaces[m_nSizeIndex] : m_hWhiteFaces[m_nSizeIndex];
   HBITMAP tumble = black ? m_hBlackTumble[m_nSizeIndex] : m_hWhiteTumble[m_nSizeIndex];
   if (faces == nullptr || tumble == nullptr || m_nSize <= 0) return;

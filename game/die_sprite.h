@@ -16,14 +16,17 @@ class CDieSprite {
   CDieSprite(const CDieSprite&) = delete;
   CDieSprite& operator=(const CDieSprite&) = delete;
 
-  // Loads the size-0 strips; the size is set before.
-  void Init(HWND view, HINSTANCE instance, int x, int y);
+  // Loads the size-0 strips, with the game's palette realised in the view;
+  // the size is set before.
+  void Init(HWND view, HINSTANCE instance, HPALETTE palette, int x, int y);
   void SetFace(int index);
-  void StartRoll(BOOL forced);
+  // animated: "Enable dice animation"; without it the first tick lands the die.
+  void StartRoll(BOOL forced, BOOL animated);
   void AnimateStep();
   BOOL HitTest(int x, int y) const;
   void RestoreBackground(HDC target, HDC source, BOOL fromBoard, int originX, int originY) const;
-  void Draw(HDC target) const;
+  // In the colours as "Swap colors" gives them.
+  void Draw(HDC target, BOOL swapColors) const;
 
   // Scaled strips for a new size; the old size's strips are released unless
   // that size is the permanent one.

@@ -57,7 +57,7 @@ BOOL CBackGammonGame::LoadGraphics(HWND view, HINSTANCE instance) {
   const BoardGeometry& g0 = m_geometry[0];
   for (CDieSprite& die : m_die) {
     die.m_nSize = g0.nDieSize;
-    die.Init(view, instance, 0, 0);
+    die.Init(view, instance, m_hPalette, 0, 0);
   }
 
   // The window background: the tile repeated over the largest client area.

@@ -7,7 +7,6 @@
 
 #include "game/backgammon_game.h"
 #include "game/game_text.h"
-#include "game/profile_access.h"
 #include "platform/crt/leading_number.h"
 
 namespace {
@@ -73,10 +72,10 @@ int IntoRange(const NumberSetting& s, int value) {
 }  // namespace
 
 void CBackGammonGame::LoadSettings() {
-  m_bSwapColors = Flag(static_cast<int>(ProfileGetInt(kSection, "Swap colors", 0)));
-  m_bPlayClockwise = Flag(static_cast<int>(ProfileGetInt(kSection, "Play clockwise", 0)));
+  m_bSwapColors = Flag(static_cast<int>(Host().GetProfileInt(kSection, "Swap colors", 0)));
+  m_bPlayClockwise = Flag(static_cast<int>(Host().GetProfileInt(kSection, "Play clockwise", 0)));
   for (const NumberSetting& s : kNumbers) {
-    const CString text = ProfileGetString(kSection, s.name, s.defaultText);
+    const CString text = Host().GetProfileString(kSection, s.name, s.defaultText);
     int value = crt::LeadingInt(text);
     // A network game cannot be played here: it is taken as two humans.
     if (std::strcmp(s.name, "Game mode") == 0 && value == 4) value = 2;
@@ -85,16 +84,16 @@ void CBackGammonGame::LoadSettings() {
   m_engine[2].level = m_nComputerLevel;
   m_bRowIndication = 1;
   m_strNetworkSessionName =
-      ProfileGetString(kSection, "Default network session name", GameText(IDS_UNKNOWN_SESSION));
+      Host().GetProfileString(kSection, "Default network session name", GameText(IDS_UNKNOWN_SESSION));
 }
 
 void CBackGammonGame::SaveSettings() {
-  ProfileWriteInt(kSection, "Swap colors", m_bSwapColors);
-  ProfileWriteInt(kSection, "Play clockwise", m_bPlayClockwise);
+  Host().WriteProfileInt(kSection, "Swap colors", m_bSwapColors);
+  Host().WriteProfileInt(kSection, "Play clockwise", m_bPlayClockwise);
   for (const NumberSetting& s : kNumbers) {
     CString text;
     text.Format("%d", s.field(*this));
-    ProfileWriteString(kSection, s.name, text);
+    Host().WriteProfileString(kSection, s.name, text);
   }
-  ProfileWriteString(kSection, "Default network session name", m_strNetworkSessionName);
+  Host().WriteProfileString(kSection, "Default network session name", m_strNetworkSessionName);
 }

@@ -27,7 +27,7 @@ class CMatch {
   // The cube stands in the left frame, in the band of its owner.
   void PlaceCube(int x0, int y0, int boardHeight, int trayWidth, int trayHeight);
   // Draws the cube, greyed unless the player to move may double now.
-  void DrawCube(HDC dc);
+  void DrawCube(HDC dc, bool doublingAvailable);
 
   // The match's fields, then the roll's, in the order of the saved game.
   void Save(CArchive& ar) const;
@@ -63,9 +63,6 @@ class CMatch {
   // Per size index: the faces of 1 (the letter D) to 64, the faces' mask, the
   // not-available overlay and its mask. Made and released by the game object.
   PerSizeBitmaps<10> m_hCube;
-
- private:
-  bool DoublingAvailableNow() const;
 };
 
 // The face of a cube value: 0 for 1 (or less), 6 for 64 and above.

@@ -1,6 +1,5 @@
 // The doubling cube's place and picture.
 #include "game/backgammon_game.h"
-#include "game/current_game.h"
 #include "game/match.h"
 
 int CubeFaceIndex(int cubeValue) {
@@ -11,16 +10,14 @@ int CubeFaceIndex(int cubeValue) {
   return k;
 }
 
-bool CMatch::DoublingAvailableNow() const {
-  const CBackGammonGame* game = CurrentGame();
-  if (game == nullptr) return false;
-  const int mover = m_diceRoll.m_nPlayer;
-  return !game->m_die[0].m_bRolling && !game->m_die[1].m_bRolling && game->m_bDoublingEnabled &&
-         m_nCubeOwner != 3 - mover && !(game->m_bCrawfordRule && m_bCrawfordGame) &&
-         m_diceRoll.m_bRollPending && game->m_moveLog.curMove > 1;
+bool CBackGammonGame::IsDoublingAvailableNow() const {
+  const int mover = m_match.m_diceRoll.m_nPlayer;
+  return !IsDiceRolling() && m_bDoublingEnabled && m_match.m_nCubeOwner != 3 - mover &&
+         !(m_bCrawfordRule && m_match.m_bCrawfordGame) && m_match.m_diceRoll.m_bRollPending &&
+         m_moveLog.curMove > 1;
 }
 
-void CMatch::DrawCube(HDC dc) {
+void CMatch::DrawCube(HDC dc, bool doublingAvailable) {
   if (m_nCubeSize == 0 || !IsSizeIndex(m_nCubeSizeIndex)) return;
   const int n = m_nCubeSizeIndex;
   const int k = CubeFaceIndex(m_nCubeValue);
@@ -35,6 +32,6 @@ void CMatch::DrawCube(HDC dc) {
     SelectObject(memory, old);
   };
   masked(m_hCube[n][7], m_hCube[n][k]);
-  if (!DoublingAvailableNow()) masked(m_hCube[n][9], m_hCube[n][8]);
+  if (!doublingAvailable) masked(m_hCube[n][9], m_hCube[n][8]);
   DeleteDC(memory);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <random>
 #include <string>
 #include <system_error>
@@ -59,6 +60,14 @@ std::filesystem::path FreshDir(const char* tag) {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;
+}
+
+bool WriteSettingsFile(const std::string& registryKey, const std::string& text) {
+  const char* home = std::getenv("XDG_CONFIG_HOME");
+  if (home == nullptr) return false;
+  std::ofstream file(std::filesystem::path(home) / (registryKey + ".ini"), std::ios::binary);
+  file << text;
+  return static_cast<bool>(file);
 }
 
 }  // namespace testenv

@@ -2,6 +2,7 @@
 // Every test process runs headless and keeps its settings, files and sound
 // output inside one temporary folder that is removed when the process ends.
 #include <filesystem>
+#include <string>
 
 namespace testenv {
 
@@ -14,5 +15,9 @@ const std::filesystem::path& TempRoot();
 
 // A fresh, empty folder below TempRoot(), named after the running test.
 std::filesystem::path FreshDir(const char* tag = nullptr);
+
+// Writes the settings file of a registry key as a user would edit it
+// ($XDG_CONFIG_HOME/<key>.ini); false when it cannot be written.
+bool WriteSettingsFile(const std::string& registryKey, const std::string& text);
 
 }  // namespace testenv

@@ -8,14 +8,10 @@ namespace boardtest {
 
 BoardFixture::BoardFixture(int clientWidth, int clientHeight) {
   res::InitBitmapResources();
-  app_ = std::make_unique<CWinApp>("Backgammon");
-  app_->SetRegistryKey("Quessel Software");
-  // Settings an earlier test saved must not change this one's board.
-  app_->WriteProfileString("GameSettings", nullptr, nullptr);
   widget_ = std::make_unique<QWidget>();
   widget_->resize(clientWidth, clientHeight);
   view_ = wnd::AttachWindow(widget_.get());
-  game_ = std::make_unique<CBackGammonGame>();
+  game_ = std::make_unique<CBackGammonGame>(host_);
   game_->LoadGraphics(view_, nullptr);
   game_->LayoutBoard(clientWidth - 60, clientHeight - 40);
 }
@@ -24,7 +20,6 @@ BoardFixture::~BoardFixture() {
   game_.reset();
   view_ = nullptr;
   widget_.reset();
-  app_.reset();
 }
 
 void BoardFixture::Resize(int clientWidth, int clientHeight) {

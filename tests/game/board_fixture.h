@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "game/backgammon_game.h"
-#include "platform/afx/win_app.h"
+#include "tests/common/recording_game_host.h"
 
 namespace boardtest {
 
@@ -22,10 +22,12 @@ class BoardFixture {
   static QSize ClientForSize(const BoardGeometryTable& table, int s);
 
   CBackGammonGame& Game() { return *game_; }
+  testhost::RecordingGameHost& Host() { return host_; }
   HWND View() const { return view_; }
 
  private:
-  std::unique_ptr<CWinApp> app_;
+  // An empty profile of its own, so no earlier test's settings change the board.
+  testhost::RecordingGameHost host_;
   std::unique_ptr<QWidget> widget_;
   HWND view_ = nullptr;
   std::unique_ptr<CBackGammonGame> game_;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/backgammon_game.h"
+#include "tests/common/recording_game_host.h"
 
 namespace {
 
@@ -70,6 +71,56 @@ TEST_F(NewGameTest, NewMatchDoesNothingOutsideMatchPlay) {
   EXPECT_EQ(game_->m_match.m_bMatchInProgress, 0);
   EXPECT_EQ(game_->m_match.m_bGameOver, 1);
   EXPECT_EQ(game_->m_board.cells[0][0].count, 0);
+}
+
+// What a new game or match tells its surroundings: the document is changed
+// (unless the computer plays both sides) and the status bar shows the players
+// and the target.
+TEST(NewGameSurroundings, TheDocumentIsMarkedAndThePanesWritten) {
+  struct Case {
+    int mode, kind1, kind2;
+    bool match;
+    int marks;
+    const char* pane1;
+    const char* pane2;
+    const char* pane3;
+  } cases[] = {
+      {1, 2, 1, false, 1, "White Comp.: 0", "Black Human: 0", "Target is: 1"},
+      {2, 1, 1, false, 1, "White Human: 0", "Black Human: 0", "Target is: 1"},
+      {3, 2, 2, false, 0, "White Comp.: 0", "Black Comp.: 0", "Target is: 1"},
+      {1, 2, 1, true, 1, "White Comp.: 0", "Black Human: 0", "Target is: 7"},
+      {3, 2, 2, true, 0, "White Comp.: 0", "Black Comp.: 0", "Target is: 7"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode << (c.match ? " match" : " game"));
+    testhost::RecordingGameHost host;
+    CBackGammonGame game(host);
+    game.m_match.m_nGameMode = c.mode;
+    game.m_match.m_nPlayerKind[1] = c.kind1;
+    game.m_match.m_nPlayerKind[2] = c.kind2;
+    if (c.match) {
+      game.m_bIsPointGame = 1;
+      game.m_nTotalGamePoints = 7;
+      game.NewMatch();
+    } else {
+      game.NewGame();
+    }
+    EXPECT_EQ(host.modifiedMarks, c.marks);
+    EXPECT_EQ(host.status[1], c.pane1);
+    EXPECT_EQ(host.status[2], c.pane2);
+    EXPECT_EQ(host.status[3], c.pane3);
+    EXPECT_EQ(host.status[0], "");
+    EXPECT_TRUE(host.boxes.empty());
+  }
+}
+
+TEST(NewGameSurroundings, SwappedColoursNameTheOtherColourFirst) {
+  testhost::RecordingGameHost host;
+  host.Put("GameSettings", "Swap colors", "1");
+  CBackGammonGame game(host);
+  game.NewGame();
+  EXPECT_EQ(host.status[1], "Black Comp.: 0");
+  EXPECT_EQ(host.status[2], "White Human: 0");
 }
 
 }  // namespace

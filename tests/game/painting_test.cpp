@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "game/bitmap_helpers.h"
-#include "game/current_game.h"
 #include "game/move_badges.h"
 #include "platform/gdi/surface.h"
 #include "tests/game/board_fixture.h"

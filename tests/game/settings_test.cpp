@@ -1,38 +1,26 @@
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QStandardPaths>
-
 #include <memory>
 #include <string>
 
 #include "game/backgammon_game.h"
-#include "platform/afx/win_app.h"
+#include "tests/common/recording_game_host.h"
 
 namespace {
 
 constexpr const char* kSection = "GameSettings";
 
-// Each test starts from an empty section of the test process's settings.
+// Each test starts from an empty profile of its own.
 class SettingsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    app_ = std::make_unique<CWinApp>("Backgammon");
-    app_->SetRegistryKey("Quessel Software");
-    app_->WriteProfileString(kSection, nullptr, nullptr);
-  }
-  void TearDown() override { app_.reset(); }
+  void Put(const char* name, const char* text) { host_.Put(kSection, name, text); }
+  std::string Stored(const char* name) { return host_.Stored(kSection, name).value_or("<missing>"); }
 
-  void Put(const char* name, const char* text) { app_->WriteProfileString(kSection, name, text); }
-  std::string Stored(const char* name) {
-    return std::string(static_cast<const char*>(app_->GetProfileString(kSection, name, "<missing>")));
-  }
-
-  std::unique_ptr<CWinApp> app_;
+  testhost::RecordingGameHost host_;
 };
 
 TEST_F(SettingsTest, AnEmptyProfileGivesTheDefaults) {
-  CBackGammonGame game;
+  CBackGammonGame game(host_);
   EXPECT_EQ(game.m_match.m_nGameMode, 1);
   EXPECT_EQ(game.m_match.m_nPlayerKind[1], 2);  // White is the computer
   EXPECT_EQ(game.m_match.m_nPlayerKind[2], 1);
@@ -52,7 +40,7 @@ TEST_F(SettingsTest, AnEmptyProfileGivesTheDefaults) {
 
 TEST_F(SettingsTest, EverySettingComesBackAsSaved) {
   {
-    CBackGammonGame game;
+    CBackGammonGame game(host_);
     game.m_bSwapColors = 1;
     game.m_bPlayClockwise = 1;
     game.m_nAnimationSpeed = 7;
@@ -80,7 +68,7 @@ TEST_F(SettingsTest, EverySettingComesBackAsSaved) {
     game.m_bPipCount = 0;
     game.m_bLegalMovesIndication = 0;
   }  // the destructor saves
-  CBackGammonGame game;
+  CBackGammonGame game(host_);
   EXPECT_EQ(game.m_bSwapColors, 1);
   EXPECT_EQ(game.m_bPlayClockwise, 1);
   EXPECT_EQ(game.m_nAnimationSpeed, 7);
@@ -113,13 +101,13 @@ TEST_F(SettingsTest, EverySettingComesBackAsSaved) {
 }
 
 TEST_F(SettingsTest, NamesAndFormsAreThoseOfTheProfile) {
-  { CBackGammonGame game; }
+  { CBackGammonGame game(host_); }
   EXPECT_EQ(Stored("Enable piece flashing."), "0");
   EXPECT_EQ(Stored("<View Toolbar>"), "1");
   EXPECT_EQ(Stored("Engine 1 Level"), "1");
   EXPECT_EQ(Stored("Default network session name"), "Unknown");
-  EXPECT_EQ(app_->GetProfileInt(kSection, "Swap colors", 7), 0u);
-  EXPECT_EQ(app_->GetProfileInt(kSection, "Play clockwise", 7), 0u);
+  EXPECT_EQ(host_.GetProfileInt(kSection, "Swap colors", 7), 0u);
+  EXPECT_EQ(host_.GetProfileInt(kSection, "Play clockwise", 7), 0u);
 }
 
 TEST_F(SettingsTest, ForcedValuesAreWrittenBackForced) {
@@ -127,7 +115,7 @@ TEST_F(SettingsTest, ForcedValuesAreWrittenBackForced) {
   Put("AutomaticReroll", "1");
   Put("Game mode", "4");
   {
-    CBackGammonGame game;
+    CBackGammonGame game(host_);
     EXPECT_EQ(game.m_bRowIndication, 1);
     EXPECT_EQ(game.m_bAutomaticReroll, 0);
     EXPECT_EQ(game.m_match.m_nGameMode, 2);
@@ -140,7 +128,7 @@ TEST_F(SettingsTest, ForcedValuesAreWrittenBackForced) {
 TEST_F(SettingsTest, TheLevelInUseIsWrittenNotPlayerTwosStoredLevel) {
   Put("Engine 1 Level", "3");
   {
-    CBackGammonGame game;
+    CBackGammonGame game(host_);
     EXPECT_EQ(game.m_nComputerLevel, 3);
     EXPECT_EQ(game.m_engine[2].level, 3);
     game.m_nComputerLevel = 4;
@@ -172,7 +160,7 @@ TEST_F(SettingsTest, ValuesOutOfRangeAreBroughtIntoRange) {
   for (const OutOfRange& c : cases) {
     SCOPED_TRACE(testing::Message() << c.name << " = " << c.stored);
     Put(c.name, c.stored);
-    CBackGammonGame game;
+    CBackGammonGame game(host_);
     EXPECT_EQ(game.*c.member, c.expected);
   }
 }
@@ -182,27 +170,13 @@ TEST_F(SettingsTest, UnknownModesAndTypesTakeTheirDefaults) {
   Put("Engine 1 Type", "7");
   Put("Engine 2 Type", "-1");
   Put("Neural Engine 1 Level", "12");
-  app_->WriteProfileInt(kSection, "Swap colors", 5);
-  CBackGammonGame game;
+  host_.WriteProfileInt(kSection, "Swap colors", 5);
+  CBackGammonGame game(host_);
   EXPECT_EQ(game.m_match.m_nGameMode, 1);
   EXPECT_EQ(game.m_engine[2].type, 0);
   EXPECT_EQ(game.m_engine[1].type, 0);
   EXPECT_EQ(game.m_engine[2].neuralLevel, 4);
   EXPECT_EQ(game.m_bSwapColors, 1);
-}
-
-// A hand-edited profile whose flag holds a number past 2^64: read as on.
-TEST(SettingsFile, AFlagPastTheLargestNumberReadsAsOn) {
-  const QString path =
-      QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Huge Flag.ini";
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("[Backgammon]\nGameSettings\\Play%20clockwise=18446744073709551616\n");
-  file.close();
-  CWinApp app("Backgammon");
-  app.SetRegistryKey("Huge Flag");
-  CBackGammonGame game;
-  EXPECT_EQ(game.m_bPlayClockwise, 1);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ TEST(DieSpriteTest, WithoutAnimationTheFirstTickLandsTheDie) {
   for (unsigned seed : {1u, 7u, 12345u}) {
     crt::srand(seed);
     CDieSprite& die = game->m_die[0];
-    die.StartRoll(FALSE);
+    die.StartRoll(FALSE, game->m_bDiceAnimation);
     EXPECT_EQ(die.m_bRolling, 1);
     die.AnimateStep();
     EXPECT_EQ(die.m_bRolling, 0) << seed;
@@ -50,10 +50,10 @@ TEST(DieSpriteTest, ARollOfTwelveStepsTumblesBetweenTwoRandomFaces) {
 }
 
 TEST(DieSpriteTest, AnimatedRollsLastAWholeNumberOfSixTicks) {
-  CDieSprite die;  // no game object: the animation is on
+  CDieSprite die;
   for (unsigned seed = 1; seed <= 300; ++seed) {
     crt::srand(seed);
-    die.StartRoll(FALSE);
+    die.StartRoll(FALSE, TRUE);
     const int steps = die.m_nSteps;
     ASSERT_EQ(steps % 6, 0) << seed;
     ASSERT_GE(steps, 6) << seed;

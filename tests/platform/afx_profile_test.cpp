@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/afx/win_app.h"
+#include "tests/common/test_environment.h"
 
 namespace {
 
@@ -151,12 +152,8 @@ TEST(AfxProfileNumbers, AnIntegerSaturatesAtTheEndsOfItsRange) {
 }
 
 TEST(AfxProfileFile, AFlagStoredAsAHugeNumberReadsAsOn) {
-  const QString path =
-      QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Huge Number.ini";
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("[Backgammon]\nGameSettings\\Play%20clockwise=18446744073709551616\n");
-  file.close();
+  ASSERT_TRUE(testenv::WriteSettingsFile(
+      "Huge Number", "[Backgammon]\nGameSettings\\Play%20clockwise=18446744073709551616\n"));
   CWinApp app("Backgammon");
   app.SetRegistryKey("Huge Number");
   EXPECT_NE(app.GetProfileInt("GameSettings", "Play clockwise", 0), 0u);

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QWidget>
 
 #include <cstdio>
@@ -15,7 +14,6 @@
 #include <string>
 
 #include "game/backgammon_game.h"
-#include "platform/afx/win_app.h"
 #include "platform/gdi/surface.h"
 #include "platform/wnd/window_handle.h"
 #include "res/bitmap_resources.h"
@@ -45,17 +43,14 @@ bool Write(HWND view, QSize client, const QString& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Settings go to a scratch folder: painting must not touch the user's.
-  QTemporaryDir settingsHome;
-  qputenv("XDG_CONFIG_HOME", settingsHome.path().toLocal8Bit());
+  // The game runs without surroundings: its settings are their defaults and
+  // nothing is written to the user's profile.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   res::InitBitmapResources();
   const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("build/render");
   QDir().mkpath(folder);
 
-  CWinApp winApp("Backgammon");
-  winApp.SetRegistryKey("Quessel Software");
   bool ok = true;
   for (int size : {0, 3, 15, 23}) {
     BoardGeometryTable table{};
