@@ -130,6 +130,8 @@ class CBackGammonGame {
   BOOL m_bPlayClockwise = 0;
   CPalette m_palette;
   CString m_strNetworkSessionName;
+  // The metrics of every board size: the one table, which the parts are
+  // handed when they draw or scale.
   BoardGeometryTable m_geometry{};
   int m_nFlags = 0;
   BOOL m_bKeyDrag = 0;
@@ -145,6 +147,8 @@ class CBackGammonGame {
   BOOL m_bBoardDrag = 0;
   POINT m_ptDragOffset{};
   SIZE m_sizeClient{};
+  // The full-window copy's extent: the client area as the view reports it.
+  SIZE m_sizeBlit{};
   POINT m_ptOrigin{};
   POINT m_ptPrevOrigin{};
   int m_nGeometryCount = 0;

@@ -1,6 +1,8 @@
 #pragma once
 // Metrics of the 45 board sizes. Size 0 is the size the bitmaps are drawn
 // at; every smaller size is derived from the checker size by a fixed rule.
+// The rule stands here, in the header, so that the asset tools that draw the
+// bitmaps use the very same one.
 #include <array>
 #include <cstdint>
 
@@ -26,6 +28,30 @@ static_assert(sizeof(BoardGeometry) == 56, "saved games store the entries raw");
 inline constexpr int kGeometryCapacity = 100;
 inline constexpr int kBoardSizeCount = 45;
 using BoardGeometryTable = std::array<BoardGeometry, kGeometryCapacity>;
+
+// The entry of size k, 0..44.
+inline BoardGeometry BoardGeometryOfSize(int k) {
+  // Size 0 is the size of the pictures themselves, not the rule's.
+  if (k == 0) return BoardGeometry{23, 76, 46, 45, 618, 738, 146, 180, 924, 0, 102, 35, 68, 1};
+  // Products with a fractional constant are taken in double precision and
+  // truncated; this decides e.g. a tray width of 122 rather than 123.
+  const auto truncTimes = [](int value, double factor) { return static_cast<int>(value * factor); };
+  BoardGeometry g{};
+  g.nCheckerSize = 45 - k;
+  g.nCubeSize = truncTimes(g.nCheckerSize, 1.51);
+  g.nBorder = 23 - k / 2;
+  g.nFrameWidth = g.nCubeSize + 8;
+  g.nBarWidth = 2 * (23 - k / 3);
+  g.nBoardHeight = 13 * g.nCheckerSize + 2 * g.nBorder;
+  g.nBoardWidth = g.nBarWidth + 2 * (g.nFrameWidth + 6 * g.nCheckerSize);
+  g.nDieSize = 2 * g.nCheckerSize;
+  g.nMarkerSize = truncTimes(g.nCheckerSize, 0.75);
+  g.nTrayWidth = truncTimes(g.nMarkerSize, 4.1);
+  g.nTrayHeight = 4 * g.nCheckerSize;
+  g.nTotalWidth = g.nBoardWidth + g.nTrayWidth + 40 - (40 * k) / 44;
+  g.bPermanent = 0;
+  return g;
+}
 
 // Fills entries 0..44 (entries 45..99 are zeroed) and returns 45.
 int FillBoardGeometry(BoardGeometryTable& table);

@@ -7,9 +7,6 @@
 #include "game/bitmap_helpers.h"
 #include "game/game_text.h"
 
-extern int g_nBlitWidth;
-extern int g_nBlitHeight;
-
 namespace {
 
 constexpr COLORREF kBlack = PALETTERGB(0, 0, 0);
@@ -82,7 +79,7 @@ void CBackGammonGame::DrawBoard(HDC target, int mode) {
   if (mode == 1) {
     HDC backgroundDC = CreateCompatibleDC(target);
     HGDIOBJ oldBackground = SelectObject(backgroundDC, m_hBackground);
-    BitBlt(target, 0, 0, g_nBlitWidth, g_nBlitHeight, backgroundDC, 0, 0, SRCCOPY);
+    BitBlt(target, 0, 0, m_sizeBlit.cx, m_sizeBlit.cy, backgroundDC, 0, 0, SRCCOPY);
     SelectObject(backgroundDC, oldBackground);
     DeleteDC(backgroundDC);
   }
@@ -106,8 +103,8 @@ void CBackGammonGame::DrawBoard(HDC target, int mode) {
     }
   }
 
-  m_match.PlaceCube(ox, oy, g.nBoardHeight, g.nTrayWidth, g.nTrayHeight);
-  m_match.m_diceRoll.Layout((g.nBoardWidth - 3 * w) / 2 + ox, oy, g.nBoardHeight + oy,
+  m_match.PlaceCube(m_geometry, ox, oy, g.nBoardHeight, g.nTrayWidth, g.nTrayHeight);
+  m_match.m_diceRoll.Layout(m_geometry, (g.nBoardWidth - 3 * w) / 2 + ox, oy, g.nBoardHeight + oy,
                             g.nTotalWidth + ox, g.nTrayWidth, g.nTrayHeight);
   m_die[1].Draw(target, m_bSwapColors);
   m_die[0].Draw(target, m_bSwapColors);
@@ -250,7 +247,7 @@ void CBackGammonGame::UpdateBoard() {
       DrawBoard(work, 1);
       BitBlt(m_hOffscreenDC, m_ptOrigin.x, m_ptOrigin.y, g.nTotalWidth, g.nBoardHeight, work,
              m_ptOrigin.x, m_ptOrigin.y, SRCCOPY);
-      BitBlt(window, 0, 0, g_nBlitWidth, g_nBlitHeight, work, 0, 0, SRCCOPY);
+      BitBlt(window, 0, 0, m_sizeBlit.cx, m_sizeBlit.cy, work, 0, 0, SRCCOPY);
       m_sprite.RestoreBackground(work, m_hOffscreenDC);
       m_bBoardDirty = 0;
     }
@@ -266,7 +263,7 @@ void CBackGammonGame::UpdateBoard() {
     }
     if (m_bRepaint) {
       RenderBoard(1);
-      BitBlt(window, 0, 0, g_nBlitWidth, g_nBlitHeight, m_hOffscreenDC, 0, 0, SRCCOPY);
+      BitBlt(window, 0, 0, m_sizeBlit.cx, m_sizeBlit.cy, m_hOffscreenDC, 0, 0, SRCCOPY);
       m_bRepaint = 0;
       UpdateStatusBar();
     }

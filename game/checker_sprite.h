@@ -15,7 +15,6 @@ class CCheckerSprite {
   void Draw(HDC target, BOOL swapColors) const;
   int Opponent() const { return 3 - m_nOwner; }
 
-  BoardGeometryTable m_geometry{};
   int m_nSizeIndex = 0;
   int m_nSize = 0;
   int m_x = 0;

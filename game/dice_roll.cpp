@@ -113,9 +113,10 @@ void CDiceRoll::SetBetweenTurns() {
   m_nPlayable = 0;
 }
 
-void CDiceRoll::Layout(int x, int top, int bottom, int right, int trayWidth, int trayHeight) {
-  if (m_nSizeIndex < 0 || m_nSizeIndex >= kGeometryCapacity) return;
-  const BoardGeometry& g = m_geometry[m_nSizeIndex];
+void CDiceRoll::Layout(const BoardGeometryTable& geometry, int x, int top, int bottom, int right,
+                       int trayWidth, int trayHeight) {
+  if (!IsSizeIndex(m_nSizeIndex)) return;
+  const BoardGeometry& g = geometry[m_nSizeIndex];
   const int s = g.nMarkerSize;
   m_sizeIndication = {3 * g.nCheckerSize, g.nBorder};
   m_nMarkerSize = s;

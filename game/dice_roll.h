@@ -35,12 +35,14 @@ class CDiceRoll {
   int Opponent() const { return 3 - m_nPlayer; }
   int Direction() const { return m_nPlayer == 2 ? -1 : 1; }
   void OnChanged() {}
-  // The places of the turn arrows and of the 2 x 2 grid of dice-use markers.
-  void Layout(int x, int top, int bottom, int right, int trayWidth, int trayHeight);
+  // The places of the turn arrows and of the 2 x 2 grid of dice-use markers,
+  // at the size in use.
+  void Layout(const BoardGeometryTable& geometry, int x, int top, int bottom, int right, int trayWidth,
+              int trayHeight);
 
   // The pictures of the arrows and markers: cut at size 0, scaled per size.
-  void LoadBitmaps(HDC dc);
-  void ScaleBitmaps(HDC dc, int from, int to);
+  void LoadBitmaps(const BoardGeometryTable& geometry, HDC dc);
+  void ScaleBitmaps(const BoardGeometryTable& geometry, HDC dc, int from, int to);
   void DeleteBitmaps();
   void FreeBitmapsOf(int sizeIndex);
   // The arrows in the colour and the way the two settings give them.
@@ -63,7 +65,6 @@ class CDiceRoll {
   // The markers of the values 1 to 6, then the stroke over a used die.
   PerSizeBitmaps<7> m_hMarker;
   PerSizeBitmaps<7> m_hMarkerMask;
-  BoardGeometryTable m_geometry{};
   HWND m_hWnd = nullptr;
   DieSlot m_dice[4];
   std::int32_t m_nDiceSpare[2] = {};

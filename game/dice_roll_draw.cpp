@@ -39,8 +39,8 @@ void DrawMasked(HDC target, HDC memory, HBITMAP mask, HBITMAP image, int x, int 
 
 CDiceRoll::~CDiceRoll() { DeleteBitmaps(); }
 
-void CDiceRoll::LoadBitmaps(HDC dc) {
-  const BoardGeometry& g = m_geometry[0];
+void CDiceRoll::LoadBitmaps(const BoardGeometryTable& geometry, HDC dc) {
+  const BoardGeometry& g = geometry[0];
   const int w = 3 * g.nCheckerSize;
   const int h = g.nBorder;
   const int s = g.nMarkerSize;
@@ -72,12 +72,12 @@ void CDiceRoll::LoadBitmaps(HDC dc) {
   DeleteDC(memory);
 }
 
-void CDiceRoll::ScaleBitmaps(HDC dc, int from, int to) {
+void CDiceRoll::ScaleBitmaps(const BoardGeometryTable& geometry, HDC dc, int from, int to) {
   if (!IsSizeIndex(from) || !IsSizeIndex(to) || !IsSizeIndex(m_nSizeIndex)) return;
-  const BoardGeometry& f = m_geometry[from];
-  const BoardGeometry& t = m_geometry[to];
+  const BoardGeometry& f = geometry[from];
+  const BoardGeometry& t = geometry[to];
   const int old = m_nSizeIndex;
-  const bool releaseOld = !m_geometry[old].bPermanent && old != to;
+  const bool releaseOld = !geometry[old].bPermanent && old != to;
   for (int slot : {4, 5, 2, 3}) {
     for (PerSizeBitmaps<6>* set : {&m_hIndication, &m_hIndicationMask}) {
       HBITMAP scaled = Stretched(dc, (*set)[from][slot], 3 * f.nCheckerSize, f.nBorder,

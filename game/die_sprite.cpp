@@ -134,10 +134,11 @@ HBITMAP StretchWhole(HDC screen, HBITMAP from, int srcW, int srcH, int width, in
 
 }  // namespace
 
-void CDieSprite::BuildScaledStrips(HDC screen, int from, int to, int oldSize) {
-  const BoardGeometry& f = m_geometry[from];
-  const BoardGeometry& t = m_geometry[to];
-  const bool releaseOld = !m_geometry[oldSize].bPermanent && oldSize != to;
+void CDieSprite::BuildScaledStrips(const BoardGeometryTable& geometry, HDC screen, int from, int to,
+                                   int oldSize) {
+  const BoardGeometry& f = geometry[from];
+  const BoardGeometry& t = geometry[to];
+  const bool releaseOld = !geometry[oldSize].bPermanent && oldSize != to;
   struct Strip {
     HBITMAP* set;
     int columns;

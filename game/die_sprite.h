@@ -30,10 +30,9 @@ class CDieSprite {
 
   // Scaled strips for a new size; the old size's strips are released unless
   // that size is the permanent one.
-  void BuildScaledStrips(HDC screen, int from, int to, int oldSize);
+  void BuildScaledStrips(const BoardGeometryTable& geometry, HDC screen, int from, int to, int oldSize);
   void FreeStripsOf(int sizeIndex);
 
-  BoardGeometryTable m_geometry{};
   int m_nOwner = 1;
   int m_nSequence = 0;
   int m_nSteps = 0;

@@ -4,9 +4,6 @@
 #include "game/backgammon_game.h"
 #include "game/bitmap_helpers.h"
 
-int g_nBlitWidth = 0;
-int g_nBlitHeight = 0;
-
 namespace {
 
 HBITMAP LoadGameBitmap(HINSTANCE instance, const char* name) {
@@ -93,13 +90,8 @@ BOOL CBackGammonGame::LoadGraphics(HWND view, HINSTANCE instance) {
   DeleteDC(cubesDC);
   DeleteObject(cubes);
 
-  m_sprite.m_geometry = m_geometry;
-  m_die[0].m_geometry = m_geometry;
-  m_die[1].m_geometry = m_geometry;
-  m_match.m_geometry = m_geometry;
-  m_match.m_diceRoll.m_geometry = m_geometry;
   m_match.m_diceRoll.m_hWnd = view;
-  m_match.m_diceRoll.LoadBitmaps(boardDC);
+  m_match.m_diceRoll.LoadBitmaps(m_geometry, boardDC);
 
   WriteSubObjectSizes(0);
 
@@ -210,8 +202,8 @@ void CBackGammonGame::BuildScaledGraphics(int from, int to) {
   m_sprite.m_hRedSet[to] = m_hRedCheckers[to];
   m_sprite.m_hBlackSet[to] = m_hBlackCheckers[to];
 
-  m_match.m_diceRoll.ScaleBitmaps(window, from, to);
-  for (CDieSprite& die : m_die) die.BuildScaledStrips(window, from, to, old);
+  m_match.m_diceRoll.ScaleBitmaps(m_geometry, window, from, to);
+  for (CDieSprite& die : m_die) die.BuildScaledStrips(m_geometry, window, from, to, old);
 
   for (int i = 0; i < 10; ++i) {
     if (releaseOld) Release(m_match.m_hCube[old][i]);
@@ -256,8 +248,7 @@ void CBackGammonGame::SetSizeIndex(int n) {
 }
 
 void CBackGammonGame::LayoutBoard(int cx, int cy) {
-  g_nBlitWidth = cx + 60;
-  g_nBlitHeight = cy + 40;
+  m_sizeBlit = {cx + 60, cy + 40};
   RECT client{};
   GetClientRect(m_hWndView, &client);
   m_sizeClient.cx = client.right - client.left;

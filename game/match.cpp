@@ -73,9 +73,10 @@ BOOL CMatch::CubeHitTest(int x, int y, bool diceRolling) const {
   return onCube && m_nCubeValue <= 32 && !diceRolling && !m_bGameOver && humanToMove ? 1 : 0;
 }
 
-void CMatch::PlaceCube(int x0, int y0, int boardHeight, int /*trayWidth*/, int trayHeight) {
-  if (m_nCubeSizeIndex < 0 || m_nCubeSizeIndex >= kGeometryCapacity) return;
-  const BoardGeometry& g = m_geometry[m_nCubeSizeIndex];
+void CMatch::PlaceCube(const BoardGeometryTable& geometry, int x0, int y0, int boardHeight,
+                       int /*trayWidth*/, int trayHeight) {
+  if (!IsSizeIndex(m_nCubeSizeIndex)) return;
+  const BoardGeometry& g = geometry[m_nCubeSizeIndex];
   const int s = m_nCubeSize;
   const int x = x0 + (g.nFrameWidth - g.nCubeSize) / 2;
   const int p = trayHeight;

@@ -25,7 +25,8 @@ class CMatch {
   // Whether a click at (x, y) may offer a double now.
   BOOL CubeHitTest(int x, int y, bool diceRolling) const;
   // The cube stands in the left frame, in the band of its owner.
-  void PlaceCube(int x0, int y0, int boardHeight, int trayWidth, int trayHeight);
+  void PlaceCube(const BoardGeometryTable& geometry, int x0, int y0, int boardHeight, int trayWidth,
+                 int trayHeight);
   // Draws the cube, greyed unless the player to move may double now.
   void DrawCube(HDC dc, bool doublingAvailable);
 
@@ -38,7 +39,6 @@ class CMatch {
   // The score of a player 1 or 2; 0 for any other number.
   int ScoreOf(int player) const;
 
-  BoardGeometryTable m_geometry{};
   CDiceRoll m_diceRoll;
   std::int32_t m_nPlayerKind[3] = {};
   std::int32_t m_nCubeOwner = 0;

@@ -147,9 +147,10 @@ namespace {
 
 TEST(DiceRollLayout, MarkersAndArrowsAtSizeZero) {
   CDiceRoll roll;
-  FillBoardGeometry(roll.m_geometry);
+  BoardGeometryTable geometry{};
+  FillBoardGeometry(geometry);
   const int x0 = 40, y0 = 20, trayLeft = 40 + 738 + 40;
-  roll.Layout(300, y0, y0 + 618, trayLeft + 146, 146, 180);
+  roll.Layout(geometry, 300, y0, y0 + 618, trayLeft + 146, 146, 180);
   EXPECT_EQ(roll.m_nMarkerY1, y0 + 255);
   EXPECT_EQ(roll.m_nMarkerY2, y0 + 326);
   EXPECT_EQ(roll.m_nMarkerX1, trayLeft + 24);
@@ -165,10 +166,11 @@ TEST(DiceRollLayout, MarkersAndArrowsAtSizeZero) {
 
 TEST(DiceRollLayout, ASizeIndexOutsideTheTableChangesNothing) {
   CDiceRoll roll;
-  FillBoardGeometry(roll.m_geometry);
+  BoardGeometryTable geometry{};
+  FillBoardGeometry(geometry);
   for (int index : {-1, kGeometryCapacity, 1000}) {
     roll.m_nSizeIndex = index;
-    roll.Layout(300, 0, 618, 1000, 146, 180);
+    roll.Layout(geometry, 300, 0, 618, 1000, 146, 180);
     EXPECT_EQ(roll.m_nMarkerX1, 0);
     EXPECT_EQ(roll.m_sizeIndication.cx, 0);
   }

@@ -122,10 +122,11 @@ TEST(MatchCube, PlacedInTheBandOfItsOwner) {
       {0, 4, 180 + 39 + 56}, {1, 4, 56}, {2, 4, 618 - 180 + 56}};
   for (const auto& c : cases) {
     CMatch match;
-    FillBoardGeometry(match.m_geometry);
+    BoardGeometryTable geometry{};
+    FillBoardGeometry(geometry);
     match.m_nCubeSize = 68;
     match.m_nCubeOwner = c.owner;
-    match.PlaceCube(40, 20, 618, 146, 180);
+    match.PlaceCube(geometry, 40, 20, 618, 146, 180);
     EXPECT_EQ(match.m_ptCube.x, 40 + c.x) << c.owner;
     EXPECT_EQ(match.m_ptCube.y, 20 + c.y) << c.owner;
   }
@@ -133,15 +134,16 @@ TEST(MatchCube, PlacedInTheBandOfItsOwner) {
 
 TEST(MatchCube, AnOwnerOrSizeOutsideTheRangesLeavesTheCube) {
   CMatch match;
-  FillBoardGeometry(match.m_geometry);
+  BoardGeometryTable geometry{};
+  FillBoardGeometry(geometry);
   match.m_nCubeSize = 68;
   match.m_ptCube = {7, 9};
   match.m_nCubeOwner = 3;
-  match.PlaceCube(40, 20, 618, 146, 180);
+  match.PlaceCube(geometry, 40, 20, 618, 146, 180);
   EXPECT_EQ(match.m_ptCube.x, 7);
   match.m_nCubeOwner = 0;
   match.m_nCubeSizeIndex = kGeometryCapacity;
-  match.PlaceCube(40, 20, 618, 146, 180);
+  match.PlaceCube(geometry, 40, 20, 618, 146, 180);
   EXPECT_EQ(match.m_ptCube.y, 9);
 }
 

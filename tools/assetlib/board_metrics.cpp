@@ -1,26 +1,14 @@
 #include "tools/assetlib/board_metrics.h"
 
+#include "game/board_geometry.h"
+
 namespace assets {
 
 BoardMetrics MetricsOf(int k) {
-  BoardMetrics g;
-  if (k == 0) {
-    g = {23, 76, 46, 45, 618, 738, 146, 180, 924, 102, 35, 68};
-    return g;
-  }
-  g.checkerSize = 45 - k;
-  g.cubeSize = int(g.checkerSize * 1.51);
-  g.border = 23 - k / 2;
-  g.frameWidth = g.cubeSize + 8;
-  g.barWidth = 2 * (23 - k / 3);
-  g.boardHeight = 13 * g.checkerSize + 2 * g.border;
-  g.boardWidth = g.barWidth + 2 * (g.frameWidth + 6 * g.checkerSize);
-  g.dieSize = 2 * g.checkerSize;
-  g.markerSize = int(g.checkerSize * 0.75);
-  g.trayWidth = int(g.markerSize * 4.1);
-  g.trayHeight = 4 * g.checkerSize;
-  g.totalWidth = g.boardWidth + g.trayWidth + 40 - (40 * k) / 44;
-  return g;
+  const BoardGeometry e = BoardGeometryOfSize(k);
+  return BoardMetrics{e.nBorder,     e.nFrameWidth, e.nBarWidth,   e.nCheckerSize, e.nBoardHeight,
+                      e.nBoardWidth, e.nTrayWidth,  e.nTrayHeight, e.nTotalWidth,  e.nDieSize,
+                      e.nMarkerSize, e.nCubeSize};
 }
 
 Point CheckerSlot(const BoardMetrics& g, int row, int d, int k) {

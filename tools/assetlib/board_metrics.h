@@ -1,6 +1,7 @@
 #pragma once
 // The board's metrics for the 45 sizes the game draws (size 0 is the size of
-// the bitmaps themselves), and where things stand on it.
+// the bitmaps themselves), by the game's own rule, and where things stand on
+// it.
 #include <array>
 
 namespace assets {
