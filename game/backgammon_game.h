@@ -19,7 +19,6 @@
 #include "platform/core/win_geometry.h"
 #include "platform/core/win_types.h"
 #include "platform/gdi/gdi.h"
-#include "platform/wnd/win_user.h"
 
 class CBackGammonGame {
  public:

@@ -6,6 +6,7 @@
 #include "game/backgammon_game.h"
 #include "game/bitmap_helpers.h"
 #include "game/game_text.h"
+#include "platform/wnd/window_surface.h"
 
 namespace {
 

@@ -3,6 +3,8 @@
 // chosen. Only size 0 and the size in use have bitmaps at any time.
 #include "game/backgammon_game.h"
 #include "game/bitmap_helpers.h"
+#include "platform/wnd/screen.h"
+#include "platform/wnd/window_surface.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "game/backgammon_game.h"
 #include "game/bitmap_helpers.h"
 #include "game/move_badges.h"
+#include "platform/wnd/window_surface.h"
 
 MoveRecord g_badgeRecords[9];
 POINT g_badgeCentres[50];

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "platform/core/win_messages.h"
+#include "platform/wnd/input_translation.h"
 #include "platform/wnd/window_handle.h"
 #include "platform/wnd/window_record.h"
 

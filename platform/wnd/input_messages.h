@@ -9,8 +9,9 @@
 // client coordinates packed as MAKELPARAM(x, y), wParam the MK_ flags; a key's
 // wParam is its virtual key, its lParam the repeat count 1 with bit 30 set for
 // an automatic repeat.
-#include <QEvent>
-
+//
+// Turning a widget's events into these messages is the bridge's
+// (platform/wnd/input_translation.h), for platform/ and app/.
 #include "platform/core/win_handles.h"
 #include "platform/core/win_types.h"
 
@@ -22,16 +23,7 @@ inline constexpr WPARAM SIZE_RESTORED = 0;
 inline constexpr WPARAM SIZE_MINIMIZED = 1;
 inline constexpr WPARAM SIZE_MAXIMIZED = 2;
 
-class QWidget;
-
 namespace wnd {
-
-// The virtual key of a Qt key; 0 for keys without one.
-UINT VirtualKeyFromQt(int qtKey);
-
-// The message for an input or resize event of the widget; false for other events.
-bool TranslateInputEvent(const QEvent* event, const QWidget* widget, UINT* message, WPARAM* wParam,
-                         LPARAM* lParam);
 
 BOOL EnableInputMessages(HWND hwnd);
 

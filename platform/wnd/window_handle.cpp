@@ -10,7 +10,7 @@
 #include <unordered_map>
 
 #include "platform/core/win_messages.h"
-#include "platform/wnd/input_messages.h"
+#include "platform/wnd/input_translation.h"
 #include "platform/wnd/window_record.h"
 
 namespace wnd::detail {
