@@ -16,6 +16,21 @@ inline constexpr int kGuruMenPerSide = 15;
 // (negated); 26: X borne off (negated); 27: O borne off.
 using GuruBoard = std::array<std::int32_t, kGuruBoardSize>;
 
+// The start position: X's men on 24 (2), 13 (5), 8 (3) and 6 (5), O's on
+// 1 (2), 12 (5), 17 (3) and 19 (5).
+inline constexpr GuruBoard kGuruStartBoard = [] {
+  GuruBoard b{};
+  b[24] = -2;
+  b[13] = -5;
+  b[8] = -3;
+  b[6] = -5;
+  b[1] = 2;
+  b[12] = 5;
+  b[17] = 3;
+  b[19] = 5;
+  return b;
+}();
+
 // Four (from, to) half-moves in the order played; unused pairs hold -100.
 inline constexpr std::int32_t kGuruUnusedHalfMove = -100;
 using GuruMove = std::array<std::int32_t, 8>;

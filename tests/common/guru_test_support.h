@@ -32,10 +32,6 @@ inline GuruBoard MakeBoard(Men x, Men o) {
   return b;
 }
 
-inline GuruBoard StartBoard() {
-  return MakeBoard({{24, 2}, {13, 5}, {8, 3}, {6, 5}}, {{1, 2}, {12, 5}, {17, 3}, {19, 5}});
-}
-
 // All 44919 weights of a file, hidden rows first.
 inline std::vector<float> ZeroWeights() {
   return std::vector<float>(kGuruHiddenWeightCount + kGuruOutputWeightCount, 0.0f);

@@ -14,11 +14,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using guru_test::MakeBoard;
-using guru_test::StartBoard;
 
 struct Request {
   std::int32_t action = 1;
-  GuruBoard board = StartBoard();
+  GuruBoard board = kGuruStartBoard;
   std::int32_t turn = 1;
   std::int32_t dice[2] = {3, 1};
   std::int32_t searchStyle = 1;
@@ -256,8 +255,8 @@ TEST(GuruMirror, BoardAndMoves) {
   EXPECT_EQ(m[27], -b[26]);
   GuruMirrorBoard(m, back);
   EXPECT_EQ(back, b);
-  GuruMirrorBoard(StartBoard(), m);
-  EXPECT_EQ(m, StartBoard());
+  GuruMirrorBoard(kGuruStartBoard, m);
+  EXPECT_EQ(m, kGuruStartBoard);
 
   const GuruMove x = {25, 22, 6, 26, 13, 7, 7, 1};
   GuruMove o;

@@ -8,7 +8,6 @@
 namespace {
 
 using guru_test::MakeBoard;
-using guru_test::StartBoard;
 
 GuruInputs Encode(const GuruBoard& b, int sideOnRoll) {
   std::int32_t x = 0, o = 0;
@@ -31,7 +30,7 @@ TEST(GuruRollTables, WeightsAddUpToEighteen) {
 
 TEST(GuruCountPips, StartAndBarAndBorneOff) {
   std::int32_t x = 0, o = 0;
-  GuruCountPips(StartBoard(), x, o);
+  GuruCountPips(kGuruStartBoard, x, o);
   EXPECT_EQ(x, 167);
   EXPECT_EQ(o, 167);
   GuruCountPips(MakeBoard({{25, 2}, {3, 1}}, {{0, 1}, {24, 4}}), x, o);
@@ -40,7 +39,7 @@ TEST(GuruCountPips, StartAndBarAndBorneOff) {
 }
 
 TEST(GuruEncodePosition, StartPosition) {
-  const GuruInputs in = Encode(StartBoard(), kGuruSideX);
+  const GuruInputs in = Encode(kGuruStartBoard, kGuruSideX);
   struct Expect {
     int index;
     float value;

@@ -8,7 +8,6 @@
 
 namespace {
 
-using guru_test::StartBoard;
 
 const GuruOutputs kExample = {0.6f, 0.15f, 0.4f, 0.08f};
 
@@ -76,7 +75,7 @@ GuruBoard XHasBorneOff(int men) {
 }
 
 TEST(GuruMatchEquity, Verdicts) {
-  const GuruBoard start = StartBoard();
+  const GuruBoard start = kGuruStartBoard;
   const GuruOutputs even = {0.5f, 0.5f, 0.5f, 0.5f};
   const Verdict cases[] = {
       {"worked example: X doubles", start, kGuruSideX, false, 1, 7, {0, 0}, 0, kExample, 1},
@@ -100,7 +99,7 @@ TEST(GuruMatchEquity, Verdicts) {
 TEST(GuruMatchEquity, TakeRaisesTheCubeAndGivesItToTheTaker) {
   std::int32_t cube = 2, owner = -1, verdict = 0;
   const std::int32_t scores[2] = {0, 0};
-  GuruDecideTake(StartBoard(), kGuruSideO, cube, owner, 7, scores, kExample, 0, verdict);
+  GuruDecideTake(kGuruStartBoard, kGuruSideO, cube, owner, 7, scores, kExample, 0, verdict);
   ASSERT_EQ(verdict, 1);
   EXPECT_EQ(cube, 4);
   EXPECT_EQ(owner, kGuruSideO);
@@ -192,7 +191,7 @@ TEST(GuruMatchEquity, NoValueIsEverNotANumber) {
 }
 
 TEST(GuruMatchEquity, LateBearOff) {
-  EXPECT_EQ(GuruIsLateBearOff(StartBoard()), 0);
+  EXPECT_EQ(GuruIsLateBearOff(kGuruStartBoard), 0);
   EXPECT_EQ(GuruIsLateBearOff(XHasBorneOff(10)), 0);
   EXPECT_EQ(GuruIsLateBearOff(XHasBorneOff(11)), 1);
   EXPECT_EQ(GuruIsLateBearOff(guru_test::MakeBoard({{1, 15}}, {{24, 4}})), 1);

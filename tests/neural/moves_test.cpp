@@ -11,7 +11,6 @@
 namespace {
 
 using guru_test::MakeBoard;
-using guru_test::StartBoard;
 
 GuruMoveList& List() {
   static std::unique_ptr<GuruMoveList> list = GuruNewMoveList();
@@ -62,7 +61,7 @@ void ExpectCounts(const char* name, const GuruBoard& oToMove, const std::vector<
 }
 
 TEST(GuruGenerateMoves, OpeningPosition) {
-  ExpectCounts("opening", StartBoard(),
+  ExpectCounts("opening", kGuruStartBoard,
                {{1, 1, 42, 245}, {2, 1, 15, 30}, {2, 2, 75, 538}, {3, 1, 16, 31}, {3, 2, 18, 35},
                 {3, 3, 73, 536}, {4, 1, 14, 27}, {4, 2, 19, 37}, {4, 3, 17, 34}, {4, 4, 52, 411},
                 {5, 1, 8, 15},   {5, 2, 8, 17},  {5, 3, 9, 18},   {5, 4, 9, 18},  {5, 5, 4, 15},
@@ -115,7 +114,7 @@ TEST(GuruGenerateMoves, EveryMoveOfAHugeDoubleIsKept) {
 }
 
 TEST(GuruGenerateMoves, SameMoveInBothOrdersStandsOnceAsHigherDieFirst) {
-  const GuruBoard b = StartBoard();
+  const GuruBoard b = kGuruStartBoard;
   const Generated g = Generate(kGuruSideX, b, 3, 1);
   GuruBoard target = b;
   target[8] += 1;
@@ -246,7 +245,7 @@ TEST(GuruGetGameStatus, WinTypes) {
     int notOver, xWin, oWin;
   };
   const Case cases[] = {
-      {StartBoard(), 1, 0, 0},
+      {kGuruStartBoard, 1, 0, 0},
       {MakeBoard({}, {{10, 14}}), 0, 1, 0},
       {MakeBoard({}, {{10, 15}}), 0, 2, 0},
       {MakeBoard({}, {{5, 1}, {10, 14}}), 0, 3, 0},

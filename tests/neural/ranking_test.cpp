@@ -120,7 +120,7 @@ TEST(GuruFindBestMove, StragglerIsValuedByItsPips) {
 TEST(GuruFindBestMove, EqualValuesGiveXTheFirstKeptMove) {
   auto net = std::make_unique<GuruNetwork>();  // all outputs 0.5: every value 0
   GuruPrepareNetwork(*net);
-  const GuruBoard b = guru_test::StartBoard();
+  const GuruBoard b = kGuruStartBoard;
   GuruCandidates c;
   int count = -1;
   GuruFindBestMove(kGuruSideX, b, 2, 1, *net, false, count, GuruRolls, GuruRollWeights, c);
@@ -184,7 +184,7 @@ TEST(GuruFindBestMove, ThreadsShareTheWeightsButNotTheScratch) {
     for (float& v : row) v = w(gen);
   }
   GuruPrepareNetwork(*net);
-  const GuruBoard start = guru_test::StartBoard();
+  const GuruBoard start = kGuruStartBoard;
   auto run = [&](int d1, int d2) {
     GuruCandidates c;
     int count = -1;

@@ -98,7 +98,7 @@ TEST(SelfPlay, WiderLookAheadNeverValuesAPositionLower) {
   train::TrainNet net;
   net.Randomize(5);
   std::mt19937_64 dice(8);
-  GuruBoard board = train::StartBoard();
+  GuruBoard board = kGuruStartBoard;
   GuruCandidates candidates;
   auto rank = [](const train::Outputs& y) { return (y[0] - y[2]) + 2.0f * (y[1] - y[3]); };
   for (int ply = 0; ply < 4; ++ply) {
@@ -162,7 +162,7 @@ TEST(SelfPlay, EqualNetworksOnSharedDiceComeOutEven) {
 }
 
 TEST(SelfPlay, StartBoardHoldsFifteenMenASide) {
-  const GuruBoard b = train::StartBoard();
+  const GuruBoard b = kGuruStartBoard;
   int x = 0, o = 0;
   for (int v : b) (v < 0 ? x : o) += v;
   EXPECT_EQ(x, -15);

@@ -87,7 +87,7 @@ NetReport CheckNetwork(const GuruNetwork& net, int games, std::uint64_t seed) {
   for (int g = 0; g < games; ++g) {
     std::mt19937_64 dice(seed * 7919ull + static_cast<std::uint64_t>(g));
     std::vector<Seen> seen;
-    GuruBoard board = StartBoard();
+    GuruBoard board = kGuruStartBoard;
     int mover = 0, winner = -1;
     bool first = true;
     for (int ply = 0; ply < 1000 && winner < 0; ++ply) {

@@ -140,23 +140,10 @@ const GuruCandidate* PlayRankedMove(const GuruNetwork& policy, GuruBoard& board,
   return &best;
 }
 
-GuruBoard StartBoard() {
-  GuruBoard b{};
-  b[24] = -2;
-  b[13] = -5;
-  b[8] = -3;
-  b[6] = -5;
-  b[1] = 2;
-  b[12] = 5;
-  b[17] = 3;
-  b[19] = 5;
-  return b;
-}
-
 void TrainingGame::Start(std::uint64_t diceSeed) {
   dice_.seed(diceSeed);
   trajectory_.clear();
-  board_ = StartBoard();
+  board_ = kGuruStartBoard;
   havePrevious_ = false;
   plies_ = 0;
   winner_ = -1;
@@ -230,7 +217,7 @@ void TrainingGame::TeachReturns(const StepFn& step) {
 
 int PlayEvaluationGame(const GuruNetwork& first, const GuruNetwork& second, std::mt19937_64& dice) {
   const GuruNetwork* nets[2] = {&first, &second};
-  GuruBoard board = StartBoard();
+  GuruBoard board = kGuruStartBoard;
   int d1 = 0, d2 = 0;
   RollDice(dice, true, d1, d2);
   int mover = d1 > d2 ? 0 : 1;

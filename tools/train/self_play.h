@@ -14,8 +14,6 @@
 
 namespace train {
 
-GuruBoard StartBoard();
-
 // The dice of one roll; an opening roll is rolled again until the dice differ.
 void RollDice(std::mt19937_64& rng, bool opening, int& d1, int& d2);
 
