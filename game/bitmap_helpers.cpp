@@ -1,5 +1,7 @@
 #include "game/bitmap_helpers.h"
 
+#include "game/memory_dc.h"
+
 namespace {
 
 // Makes a width x height bitmap like the source's, stretches `src` into it and
@@ -8,18 +10,15 @@ HBITMAP StretchInto(HDC source, int x, int y, int srcW, int srcH, int width, int
   RGBQUAD colours[256] = {};
   GetDIBColorTable(source, 0, 256, colours);
   HBITMAP bitmap = CreateCompatibleBitmap(source, width, height);
-  HDC memory = CreateCompatibleDC(source);
+  MemoryDC memory(source);
   if (bitmap == nullptr || memory == nullptr) {
     if (bitmap != nullptr) DeleteObject(bitmap);
-    if (memory != nullptr) DeleteDC(memory);
     return nullptr;
   }
   SetStretchBltMode(memory, COLORONCOLOR);
-  HGDIOBJ old = SelectObject(memory, bitmap);
+  memory.Select(bitmap);
   StretchBlt(memory, 0, 0, width, height, source, x, y, srcW, srcH, SRCCOPY);
   SetDIBColorTable(memory, 0, 256, colours);
-  SelectObject(memory, old);
-  DeleteDC(memory);
   return bitmap;
 }
 
@@ -31,17 +30,14 @@ HBITMAP CopyBitmapRect(HDC source, const RECT* rect) {
   const int width = rect->right - rect->left;
   const int height = rect->bottom - rect->top;
   HBITMAP bitmap = CreateCompatibleBitmap(source, width, height);
-  HDC memory = CreateCompatibleDC(source);
+  MemoryDC memory(source);
   if (bitmap == nullptr || memory == nullptr) {
     if (bitmap != nullptr) DeleteObject(bitmap);
-    if (memory != nullptr) DeleteDC(memory);
     return nullptr;
   }
-  HGDIOBJ old = SelectObject(memory, bitmap);
+  memory.Select(bitmap);
   BitBlt(memory, 0, 0, width, height, source, rect->left, rect->top, SRCCOPY);
   SetDIBColorTable(memory, 0, 256, colours);
-  SelectObject(memory, old);
-  DeleteDC(memory);
   return bitmap;
 }
 
@@ -56,16 +52,32 @@ HBITMAP StretchBitmapRectEx(HDC source, const RECT* rect, int width, int height)
                      rect->bottom - rect->top, width, height);
 }
 
+HBITMAP StretchBitmapCopy(HDC like, HBITMAP from, int srcW, int srcH, int width, int height) {
+  if (from == nullptr || width <= 0 || height <= 0) return nullptr;
+  MemoryDC memory(like, from);
+  const RECT whole{0, 0, srcW - 1, srcH - 1};
+  return StretchBitmapRect(memory, &whole, width, height);
+}
+
+void ReleaseBitmap(HBITMAP& bitmap) {
+  if (bitmap != nullptr) DeleteObject(bitmap);
+  bitmap = nullptr;
+}
+
+void DrawMaskedPicture(HDC target, HBITMAP mask, HBITMAP image, int x, int y, int w, int h) {
+  if (mask == nullptr || image == nullptr) return;
+  MemoryDC memory(target, mask);
+  BitBlt(target, x, y, w, h, memory, 0, 0, SRCAND);
+  memory.Select(image);
+  BitBlt(target, x, y, w, h, memory, 0, 0, SRCPAINT);
+}
+
 BOOL DrawBitmap(HDC target, int x, int y, HBITMAP bitmap, DWORD rop) {
   if (target == nullptr || bitmap == nullptr) return FALSE;
-  HDC memory = CreateCompatibleDC(target);
-  HGDIOBJ old = SelectObject(memory, bitmap);
+  MemoryDC memory(target, bitmap);
   BITMAP info = {};
   GetObject(bitmap, sizeof(info), &info);
-  const BOOL done = BitBlt(target, x, y, info.bmWidth, info.bmHeight, memory, 0, 0, rop);
-  SelectObject(memory, old);
-  DeleteDC(memory);
-  return done;
+  return BitBlt(target, x, y, info.bmWidth, info.bmHeight, memory, 0, 0, rop);
 }
 
 HPALETTE MakePalette(LOGPALETTE* palette, const RGBQUAD* colours, unsigned first, unsigned last) {

@@ -16,6 +16,18 @@ HBITMAP StretchBitmapRect(HDC source, const RECT* rect, int width, int height);
 // colour-on-colour stretch mode set in `source`.
 HBITMAP StretchBitmapRectEx(HDC source, const RECT* rect, int width, int height);
 
+// The srcW x srcH bitmap (edges included, from its top left corner) stretched
+// to width x height through a memory context like `like`; null for a null
+// bitmap or an empty size.
+HBITMAP StretchBitmapCopy(HDC like, HBITMAP from, int srcW, int srcH, int width, int height);
+
+// Deletes the bitmap, if any, and forgets it.
+void ReleaseBitmap(HBITMAP& bitmap);
+
+// A masked picture: the w x h mask at (x, y) with SRCAND, then the image over
+// it with SRCPAINT; nothing unless both bitmaps exist.
+void DrawMaskedPicture(HDC target, HBITMAP mask, HBITMAP image, int x, int y, int w, int h);
+
 // Draws the whole bitmap with its top left corner at (x, y).
 BOOL DrawBitmap(HDC target, int x, int y, HBITMAP bitmap, DWORD rop);
 

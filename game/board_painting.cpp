@@ -6,6 +6,7 @@
 #include "game/backgammon_game.h"
 #include "game/bitmap_helpers.h"
 #include "game/game_text.h"
+#include "game/memory_dc.h"
 #include "platform/wnd/window_surface.h"
 
 namespace {
@@ -70,19 +71,13 @@ void CBackGammonGame::DrawBoard(HDC target, int mode) {
   const int ox = m_ptOrigin.x;
   const int oy = m_ptOrigin.y;
 
-  HDC boardDC = CreateCompatibleDC(target);
-  HDC redDC = CreateCompatibleDC(target);
-  HDC blackDC = CreateCompatibleDC(target);
-  HGDIOBJ oldBoard = SelectObject(boardDC, m_hBoardBitmap[s]);
-  HGDIOBJ oldRed = SelectObject(redDC, m_hRedCheckers[s]);
-  HGDIOBJ oldBlack = SelectObject(blackDC, m_hBlackCheckers[s]);
+  MemoryDC boardDC(target, m_hBoardBitmap[s]);
+  MemoryDC redDC(target, m_hRedCheckers[s]);
+  MemoryDC blackDC(target, m_hBlackCheckers[s]);
 
   if (mode == 1) {
-    HDC backgroundDC = CreateCompatibleDC(target);
-    HGDIOBJ oldBackground = SelectObject(backgroundDC, m_hBackground);
+    MemoryDC backgroundDC(target, m_hBackground);
     BitBlt(target, 0, 0, m_sizeBlit.cx, m_sizeBlit.cy, backgroundDC, 0, 0, SRCCOPY);
-    SelectObject(backgroundDC, oldBackground);
-    DeleteDC(backgroundDC);
   }
   if (mode != 3) BitBlt(target, ox, oy, g.nBoardWidth, g.nBoardHeight, boardDC, 0, 0, SRCCOPY);
 
@@ -165,13 +160,6 @@ void CBackGammonGame::DrawBoard(HDC target, int mode) {
       }
     }
   }
-
-  SelectObject(boardDC, oldBoard);
-  SelectObject(redDC, oldRed);
-  SelectObject(blackDC, oldBlack);
-  DeleteDC(boardDC);
-  DeleteDC(redDC);
-  DeleteDC(blackDC);
 }
 
 void CBackGammonGame::DrawPipCount(HDC target, int colour, int x, int y) {
@@ -219,12 +207,11 @@ void CBackGammonGame::RenderBoard(int mode) {
 // Covers both dice in the work picture with the board, draws them anew and
 // copies their squares to the window.
 void CBackGammonGame::RefreshDiceSquares(HDC window, HDC work) {
-  HDC boardDC = CreateCompatibleDC(work);
-  HGDIOBJ oldBoard = SelectObject(boardDC, m_hBoardBitmap[m_nSizeIndex]);
-  m_die[1].RestoreBackground(work, boardDC, TRUE, m_ptOrigin.x, m_ptOrigin.y);
-  m_die[0].RestoreBackground(work, boardDC, TRUE, m_ptOrigin.x, m_ptOrigin.y);
-  SelectObject(boardDC, oldBoard);
-  DeleteDC(boardDC);
+  {
+    MemoryDC boardDC(work, m_hBoardBitmap[m_nSizeIndex]);
+    m_die[1].RestoreBackground(work, boardDC, TRUE, m_ptOrigin.x, m_ptOrigin.y);
+    m_die[0].RestoreBackground(work, boardDC, TRUE, m_ptOrigin.x, m_ptOrigin.y);
+  }
   m_die[1].Draw(work, m_bSwapColors);
   m_die[0].Draw(work, m_bSwapColors);
   m_die[1].RestoreBackground(window, work, FALSE, 0, 0);
@@ -238,8 +225,7 @@ void CBackGammonGame::UpdateBoard() {
   HDC window = GetDC(m_hWndView);
   SelectPalette(window, m_hPalette, FALSE);
   RealizePalette(window);
-  HDC work = CreateCompatibleDC(window);
-  HGDIOBJ oldWork = SelectObject(work, m_hWorkBitmap);
+  MemoryDC work(window, m_hWorkBitmap);
   const bool rolling = m_die[0].m_bRolling || m_die[1].m_bRolling;
 
   if (m_bBoardDirty || m_sprite.m_bActive || m_bRepaint || rolling) {
@@ -269,8 +255,6 @@ void CBackGammonGame::UpdateBoard() {
       UpdateStatusBar();
     }
   }
-  SelectObject(work, oldWork);
-  DeleteDC(work);
   ReleaseDC(m_hWndView, window);
 }
 
@@ -280,10 +264,7 @@ void CBackGammonGame::RedrawDice() {
   HDC window = GetDC(m_hWndView);
   SelectPalette(window, m_hPalette, FALSE);
   RealizePalette(window);
-  HDC work = CreateCompatibleDC(window);
-  HGDIOBJ oldWork = SelectObject(work, m_hWorkBitmap);
+  MemoryDC work(window, m_hWorkBitmap);
   RefreshDiceSquares(window, work);
-  SelectObject(work, oldWork);
-  DeleteDC(work);
   ReleaseDC(m_hWndView, window);
 }

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "game/memory_dc.h"
+
 
 void CCheckerSprite::MoveTo(int x, int y) {
   m_xPrev = m_x;
@@ -29,10 +31,7 @@ void CCheckerSprite::Draw(HDC target, BOOL swapColors) const {
   const bool red = m_nOwner == (swapColors ? 2 : 1);
   HBITMAP set = red ? m_hRedSet[m_nSizeIndex] : m_hBlackSet[m_nSizeIndex];
   if (set == nullptr) return;
-  HDC memory = CreateCompatibleDC(target);
-  HGDIOBJ old = SelectObject(memory, set);
+  MemoryDC memory(target, set);
   BitBlt(target, m_x, m_y, m_nSize, m_nSize, memory, m_nSize, 0, SRCAND);
   BitBlt(target, m_x, m_y, m_nSize, m_nSize, memory, 0, 0, SRCPAINT);
-  SelectObject(memory, old);
-  DeleteDC(memory);
 }

@@ -2,37 +2,17 @@
 // of the player to move) and the dice-use markers in the tray.
 #include "game/bitmap_helpers.h"
 #include "game/dice_roll.h"
+#include "game/memory_dc.h"
 
 namespace {
-
-void Release(HBITMAP& bitmap) {
-  if (bitmap != nullptr) DeleteObject(bitmap);
-  bitmap = nullptr;
-}
 
 HBITMAP CutPiece(HDC dc, int left, int top, int right, int bottom) {
   const RECT rect{left, top, right, bottom};
   return CopyBitmapRect(dc, &rect);
 }
 
-HBITMAP Stretched(HDC screen, HBITMAP from, int srcW, int srcH, int width, int height) {
-  if (from == nullptr || width <= 0 || height <= 0) return nullptr;
-  HDC memory = CreateCompatibleDC(screen);
-  HGDIOBJ old = SelectObject(memory, from);
-  const RECT rect{0, 0, srcW - 1, srcH - 1};
-  HBITMAP scaled = StretchBitmapRect(memory, &rect, width, height);
-  SelectObject(memory, old);
-  DeleteDC(memory);
-  return scaled;
-}
-
-void DrawMasked(HDC target, HDC memory, HBITMAP mask, HBITMAP image, int x, int y, int w, int h) {
-  if (mask == nullptr || image == nullptr) return;
-  HGDIOBJ old = SelectObject(memory, mask);
-  BitBlt(target, x, y, w, h, memory, 0, 0, SRCAND);
-  SelectObject(memory, image);
-  BitBlt(target, x, y, w, h, memory, 0, 0, SRCPAINT);
-  SelectObject(memory, old);
+HBITMAP LoadStrip(const char* name) {
+  return static_cast<HBITMAP>(LoadImageA(nullptr, name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
 }
 
 }  // namespace
@@ -44,32 +24,30 @@ void CDiceRoll::LoadBitmaps(const BoardGeometryTable& geometry, HDC dc) {
   const int w = 3 * g.nCheckerSize;
   const int h = g.nBorder;
   const int s = g.nMarkerSize;
-  HDC memory = CreateCompatibleDC(dc);
   struct Arrows {
     const char* name;
     int slot;
   };
   for (const Arrows& arrows : {Arrows{"RED_INDICATION", 2}, Arrows{"BLACK_INDICATION", 4}}) {
-    HBITMAP strip = static_cast<HBITMAP>(
-        LoadImageA(nullptr, arrows.name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-    HGDIOBJ old = SelectObject(memory, strip);
-    m_hIndication[0][arrows.slot] = CutPiece(memory, 0, 0, w, h);
-    m_hIndication[0][arrows.slot + 1] = CutPiece(memory, 0, h, w, 2 * h);
-    m_hIndicationMask[0][arrows.slot] = CutPiece(memory, 0, 2 * h, w, 3 * h);
-    m_hIndicationMask[0][arrows.slot + 1] = CutPiece(memory, 0, 3 * h, w, 4 * h);
-    SelectObject(memory, old);
-    if (strip != nullptr) DeleteObject(strip);
+    HBITMAP strip = LoadStrip(arrows.name);
+    {
+      MemoryDC memory(dc, strip);
+      m_hIndication[0][arrows.slot] = CutPiece(memory, 0, 0, w, h);
+      m_hIndication[0][arrows.slot + 1] = CutPiece(memory, 0, h, w, 2 * h);
+      m_hIndicationMask[0][arrows.slot] = CutPiece(memory, 0, 2 * h, w, 3 * h);
+      m_hIndicationMask[0][arrows.slot + 1] = CutPiece(memory, 0, 3 * h, w, 4 * h);
+    }
+    ReleaseBitmap(strip);
   }
-  HBITMAP markers =
-      static_cast<HBITMAP>(LoadImageA(nullptr, "DICEUSE", IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-  HGDIOBJ old = SelectObject(memory, markers);
-  for (int k = 0; k < 7; ++k) {
-    m_hMarker[0][k] = CutPiece(memory, 0, k * s, s, (k + 1) * s);
-    m_hMarkerMask[0][k] = CutPiece(memory, s, k * s, 2 * s, (k + 1) * s);
+  HBITMAP markers = LoadStrip("DICEUSE");
+  {
+    MemoryDC memory(dc, markers);
+    for (int k = 0; k < 7; ++k) {
+      m_hMarker[0][k] = CutPiece(memory, 0, k * s, s, (k + 1) * s);
+      m_hMarkerMask[0][k] = CutPiece(memory, s, k * s, 2 * s, (k + 1) * s);
+    }
   }
-  SelectObject(memory, old);
-  if (markers != nullptr) DeleteObject(markers);
-  DeleteDC(memory);
+  ReleaseBitmap(markers);
 }
 
 void CDiceRoll::ScaleBitmaps(const BoardGeometryTable& geometry, HDC dc, int from, int to) {
@@ -80,17 +58,17 @@ void CDiceRoll::ScaleBitmaps(const BoardGeometryTable& geometry, HDC dc, int fro
   const bool releaseOld = !geometry[old].bPermanent && old != to;
   for (int slot : {4, 5, 2, 3}) {
     for (PerSizeBitmaps<6>* set : {&m_hIndication, &m_hIndicationMask}) {
-      HBITMAP scaled = Stretched(dc, (*set)[from][slot], 3 * f.nCheckerSize, f.nBorder,
-                                 3 * t.nCheckerSize, t.nBorder);
-      if (releaseOld) Release((*set)[old][slot]);
+      HBITMAP scaled = StretchBitmapCopy(dc, (*set)[from][slot], 3 * f.nCheckerSize, f.nBorder,
+                                         3 * t.nCheckerSize, t.nBorder);
+      if (releaseOld) ReleaseBitmap((*set)[old][slot]);
       (*set)[to][slot] = scaled;
     }
   }
   for (int k = 0; k < 7; ++k) {
     for (PerSizeBitmaps<7>* set : {&m_hMarker, &m_hMarkerMask}) {
       HBITMAP scaled =
-          Stretched(dc, (*set)[from][k], f.nMarkerSize, f.nMarkerSize, t.nMarkerSize, t.nMarkerSize);
-      if (releaseOld) Release((*set)[old][k]);
+          StretchBitmapCopy(dc, (*set)[from][k], f.nMarkerSize, f.nMarkerSize, t.nMarkerSize, t.nMarkerSize);
+      if (releaseOld) ReleaseBitmap((*set)[old][k]);
       (*set)[to][k] = scaled;
     }
   }
@@ -99,12 +77,12 @@ void CDiceRoll::ScaleBitmaps(const BoardGeometryTable& geometry, HDC dc, int fro
 void CDiceRoll::FreeBitmapsOf(int sizeIndex) {
   if (!IsSizeIndex(sizeIndex)) return;
   for (int slot = 0; slot < 6; ++slot) {
-    Release(m_hIndication[sizeIndex][slot]);
-    Release(m_hIndicationMask[sizeIndex][slot]);
+    ReleaseBitmap(m_hIndication[sizeIndex][slot]);
+    ReleaseBitmap(m_hIndicationMask[sizeIndex][slot]);
   }
   for (int k = 0; k < 7; ++k) {
-    Release(m_hMarker[sizeIndex][k]);
-    Release(m_hMarkerMask[sizeIndex][k]);
+    ReleaseBitmap(m_hMarker[sizeIndex][k]);
+    ReleaseBitmap(m_hMarkerMask[sizeIndex][k]);
   }
 }
 
@@ -122,21 +100,19 @@ void CDiceRoll::Draw(HDC dc, BOOL swapColors, BOOL playClockwise) {
   const int b = 1 - a;
   const int top = m_nPlayer == 1 ? 2 * k + b : 2 * k + a;
   const int bottom = m_nPlayer == 1 ? 2 * k + a : 2 * k + b;
-  HDC memory = CreateCompatibleDC(dc);
   const int w = m_sizeIndication.cx;
   const int h = m_sizeIndication.cy;
-  DrawMasked(dc, memory, m_hIndicationMask[n][top], m_hIndication[n][top], m_ptIndicationTop.x,
-             m_ptIndicationTop.y, w, h);
-  DrawMasked(dc, memory, m_hIndicationMask[n][bottom], m_hIndication[n][bottom],
-             m_ptIndicationBottom.x, m_ptIndicationBottom.y, w, h);
+  DrawMaskedPicture(dc, m_hIndicationMask[n][top], m_hIndication[n][top], m_ptIndicationTop.x,
+                    m_ptIndicationTop.y, w, h);
+  DrawMaskedPicture(dc, m_hIndicationMask[n][bottom], m_hIndication[n][bottom], m_ptIndicationBottom.x,
+                    m_ptIndicationBottom.y, w, h);
   const int s = m_nMarkerSize;
   for (int i = 0; i < DiceInUse(); ++i) {
     const int value = m_dice[i].value;
     if (value < 1 || value > 6) continue;
     const int x = i % 2 == 0 ? m_nMarkerX2 : m_nMarkerX1;
     const int y = i < 2 ? m_nMarkerY1 : m_nMarkerY2;
-    DrawMasked(dc, memory, m_hMarkerMask[n][value - 1], m_hMarker[n][value - 1], x, y, s, s);
-    if (m_dice[i].used) DrawMasked(dc, memory, m_hMarkerMask[n][6], m_hMarker[n][6], x, y, s, s);
+    DrawMaskedPicture(dc, m_hMarkerMask[n][value - 1], m_hMarker[n][value - 1], x, y, s, s);
+    if (m_dice[i].used) DrawMaskedPicture(dc, m_hMarkerMask[n][6], m_hMarker[n][6], x, y, s, s);
   }
-  DeleteDC(memory);
 }

@@ -1,6 +1,7 @@
 #include "game/die_sprite.h"
 
 #include "game/bitmap_helpers.h"
+#include "game/memory_dc.h"
 #include "platform/crt/crt.h"
 #include "platform/wnd/window_surface.h"
 
@@ -17,10 +18,7 @@ CDieSprite::~CDieSprite() {
 
 void CDieSprite::FreeStripsOf(int sizeIndex) {
   if (!IsSizeIndex(sizeIndex)) return;
-  for (HBITMAP* set : {m_hWhiteFaces, m_hWhiteTumble, m_hBlackFaces, m_hBlackTumble}) {
-    if (set[sizeIndex] != nullptr) DeleteObject(set[sizeIndex]);
-    set[sizeIndex] = nullptr;
-  }
+  for (HBITMAP* set : {m_hWhiteFaces, m_hWhiteTumble, m_hBlackFaces, m_hBlackTumble}) ReleaseBitmap(set[sizeIndex]);
 }
 
 void CDieSprite::Init(HWND view, HINSTANCE instance, HPALETTE palette, int x, int y) {
@@ -99,10 +97,8 @@ void CDieSprite::Draw(HDC target, BOOL swapColors) const {
   HBITMAP tumble = black ? m_hBlackTumble[m_nSizeIndex] : m_hWhiteTumble[m_nSizeIndex];
   if (faces == nullptr || tumble == nullptr || m_nSize <= 0) return;
   const int s = m_nSize;
-  HDC facesDC = CreateCompatibleDC(target);
-  HDC tumbleDC = CreateCompatibleDC(target);
-  HGDIOBJ oldFaces = SelectObject(facesDC, faces);
-  HGDIOBJ oldTumble = SelectObject(tumbleDC, tumble);
+  MemoryDC facesDC(target, faces);
+  MemoryDC tumbleDC(target, tumble);
   if (m_nFace >= 1 && m_nFace <= 6) {
     BitBlt(target, m_x, m_y + 1, s, s, facesDC, 0, 6 * s + 1, SRCAND);
     BitBlt(target, m_x, m_y, s, s, facesDC, 0, s * (m_nFace - 1), SRCPAINT);
@@ -113,26 +109,7 @@ void CDieSprite::Draw(HDC target, BOOL swapColors) const {
     BitBlt(target, m_x, m_y, s, s, facesDC, 0, 6 * s + 1, SRCAND);
     BitBlt(target, m_x, m_y, s, s, tumbleDC, 0, s * 11 + 1, SRCPAINT);
   }
-  SelectObject(facesDC, oldFaces);
-  SelectObject(tumbleDC, oldTumble);
-  DeleteDC(facesDC);
-  DeleteDC(tumbleDC);
 }
-
-namespace {
-
-HBITMAP StretchWhole(HDC screen, HBITMAP from, int srcW, int srcH, int width, int height) {
-  if (from == nullptr || width <= 0 || height <= 0) return nullptr;
-  HDC memory = CreateCompatibleDC(screen);
-  HGDIOBJ old = SelectObject(memory, from);
-  const RECT rect{0, 0, srcW - 1, srcH - 1};
-  HBITMAP scaled = StretchBitmapRect(memory, &rect, width, height);
-  SelectObject(memory, old);
-  DeleteDC(memory);
-  return scaled;
-}
-
-}  // namespace
 
 void CDieSprite::BuildScaledStrips(const BoardGeometryTable& geometry, HDC screen, int from, int to,
                                    int oldSize) {
@@ -147,13 +124,10 @@ void CDieSprite::BuildScaledStrips(const BoardGeometryTable& geometry, HDC scree
   const Strip strips[] = {
       {m_hWhiteFaces, 1, 7}, {m_hBlackFaces, 1, 7}, {m_hWhiteTumble, 2, 12}, {m_hBlackTumble, 2, 12}};
   for (const Strip& strip : strips) {
-    HBITMAP scaled = StretchWhole(screen, strip.set[from], strip.columns * f.nDieSize,
-                                  strip.rows * f.nDieSize, strip.columns * t.nDieSize,
-                                  strip.rows * t.nDieSize);
-    if (releaseOld && strip.set[oldSize] != nullptr) {
-      DeleteObject(strip.set[oldSize]);
-      strip.set[oldSize] = nullptr;
-    }
+    HBITMAP scaled = StretchBitmapCopy(screen, strip.set[from], strip.columns * f.nDieSize,
+                                       strip.rows * f.nDieSize, strip.columns * t.nDieSize,
+                                       strip.rows * t.nDieSize);
+    if (releaseOld) ReleaseBitmap(strip.set[oldSize]);
     strip.set[to] = scaled;
   }
 }

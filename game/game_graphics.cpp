@@ -3,6 +3,7 @@
 // chosen. Only size 0 and the size in use have bitmaps at any time.
 #include "game/backgammon_game.h"
 #include "game/bitmap_helpers.h"
+#include "game/memory_dc.h"
 #include "platform/wnd/screen.h"
 #include "platform/wnd/window_surface.h"
 
@@ -12,124 +13,11 @@ HBITMAP LoadGameBitmap(HINSTANCE instance, const char* name) {
   return static_cast<HBITMAP>(LoadImageA(instance, name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
 }
 
-void Release(HBITMAP& bitmap) {
-  if (bitmap != nullptr) DeleteObject(bitmap);
-  bitmap = nullptr;
-}
-
-// Stretches the rectangle (edges included) of `from` to width x height.
-HBITMAP StretchOf(HDC screen, HBITMAP from, const RECT& rect, int width, int height) {
-  if (from == nullptr || width <= 0 || height <= 0) return nullptr;
-  HDC memory = CreateCompatibleDC(screen);
-  HGDIOBJ old = SelectObject(memory, from);
-  HBITMAP scaled = StretchBitmapRect(memory, &rect, width, height);
-  SelectObject(memory, old);
-  DeleteDC(memory);
-  return scaled;
-}
-
-}  // namespace
-
-BOOL CBackGammonGame::LoadGraphics(HWND view, HINSTANCE instance) {
-  m_hWndView = view;
-  m_hInstance = instance;
-  m_nSizeIndex = 0;
-  m_nGeometryCount = FillBoardGeometry(m_geometry);
-
-  HBITMAP background = LoadGameBitmap(instance, "BACKGROUND");
-  m_hBoardBitmap[0] = LoadGameBitmap(instance, "BOARD01");
-  m_hTrayBitmap[0] = LoadGameBitmap(instance, "TABLE2");
-  m_hRedCheckers[0] = LoadGameBitmap(instance, "RED01");
-  m_hBlackCheckers[0] = LoadGameBitmap(instance, "BLACK01");
-  m_sprite.m_hRedSet[0] = m_hRedCheckers[0];
-  m_sprite.m_hBlackSet[0] = m_hBlackCheckers[0];
-
-  // The palette comes from the board's colour table.
-  HDC window = GetDC(view);
-  HDC boardDC = CreateCompatibleDC(window);
-  HGDIOBJ oldBoard = SelectObject(boardDC, m_hBoardBitmap[0]);
-  RGBQUAD colours[256] = {};
-  GetDIBColorTable(boardDC, 0, 256, colours);
-  m_hPalette = MakePalette(m_pLogPalette, colours, 0, 255);
-  m_palette.Attach(CreatePalette(m_pLogPalette));
-
-  const BoardGeometry& g0 = m_geometry[0];
-  for (CDieSprite& die : m_die) {
-    die.m_nSize = g0.nDieSize;
-    die.Init(view, instance, m_hPalette, 0, 0);
-  }
-
-  // The window background: the tile repeated over the largest client area.
-  HBITMAP tiled = CreateCompatibleBitmap(boardDC, 1024, 768);
-  HDC tiledDC = CreateCompatibleDC(boardDC);
-  HGDIOBJ oldTiled = SelectObject(tiledDC, tiled);
-  SetDIBColorTable(tiledDC, 0, 256, colours);
-  for (int y = 0; y < 768; y += 100) {
-    for (int x = 0; x < 1024; x += 100) DrawBitmap(tiledDC, x, y, background, SRCCOPY);
-  }
-  const RECT whole{0, 0, 1024, 768};
-  m_hBackground = CopyBitmapRect(tiledDC, &whole);
-  m_hOffscreenBoard = CopyBitmapRect(tiledDC, &whole);
-  m_hWorkBitmap = CopyBitmapRect(tiledDC, &whole);
-  SelectObject(tiledDC, oldTiled);
-  DeleteDC(tiledDC);
-  DeleteObject(tiled);
-  DeleteObject(background);
-
-  m_hOffscreenDC = CreateCompatibleDC(boardDC);
-  SelectObject(m_hOffscreenDC, m_hOffscreenBoard);
-  BitBlt(window, 0, 0, 1024, 768, m_hOffscreenDC, 0, 0, SRCCOPY);
-
-  // Cube faces of size 0, cut from one strip.
-  HBITMAP cubes = LoadGameBitmap(instance, "DUBDICE");
-  HDC cubesDC = CreateCompatibleDC(boardDC);
-  HGDIOBJ oldCubes = SelectObject(cubesDC, cubes);
-  for (int i = 0; i < 10; ++i) {
-    const RECT face{0, 68 * i, g0.nCubeSize, 68 * i + g0.nCubeSize};
-    m_match.m_hCube[0][i] = CopyBitmapRect(cubesDC, &face);
-  }
-  SelectObject(cubesDC, oldCubes);
-  DeleteDC(cubesDC);
-  DeleteObject(cubes);
-
-  m_match.m_diceRoll.m_hWnd = view;
-  m_match.m_diceRoll.LoadBitmaps(m_geometry, boardDC);
-
-  WriteSubObjectSizes(0);
-
-  SelectObject(boardDC, oldBoard);
-  DeleteDC(boardDC);
-  ReleaseDC(view, window);
-  return TRUE;
-}
-
-void CBackGammonGame::WriteSubObjectSizes(int n) {
-  const BoardGeometry& g = m_geometry[n];
-  m_match.m_diceRoll.m_nSizeIndex = n;
-  m_match.m_nCubeSizeIndex = n;
-  m_match.m_nCubeSize = g.nCubeSize;
-  for (CDieSprite& die : m_die) {
-    die.m_nSizeIndex = n;
-    die.m_nSize = g.nDieSize;
-  }
-  m_sprite.m_nSizeIndex = n;
-  m_sprite.m_nSize = g.nCheckerSize;
-}
-
-void CBackGammonGame::BuildScaledGraphics(int from, int to) {
-  const BoardGeometry& F = m_geometry[from];
-  const BoardGeometry& T = m_geometry[to];
-  const int old = m_nSizeIndex;
-  const bool releaseOld = !m_geometry[old].bPermanent;
-
-  HDC window = GetDC(m_hWndView);
-  SelectPalette(window, m_hPalette, FALSE);
-  RealizePalette(window);
-
-  // Board: seven pieces stretched on their own, so that frames, bar and
-  // fields keep their proportions to the checkers.
-  HDC boardDC = CreateCompatibleDC(window);
-  HGDIOBJ oldBoard = SelectObject(boardDC, m_hBoardBitmap[from]);
+// The board of size T from the board of size F: seven pieces stretched on
+// their own, so that frames, bar and fields keep their proportions to the
+// checkers.
+HBITMAP ComposeScaledBoard(HDC window, HBITMAP from, const BoardGeometry& F, const BoardGeometry& T) {
+  MemoryDC boardDC(window, from);
   const int fullW = T.nBoardWidth + T.nTrayWidth;
   const int fieldW = T.nBoardWidth / 2 - T.nBarWidth / 2 - T.nFrameWidth;
   const int fieldH = T.nBoardHeight - 2 * T.nBorder;
@@ -161,39 +49,133 @@ void CBackGammonGame::BuildScaledGraphics(int from, int to) {
   RGBQUAD colours[256] = {};
   GetDIBColorTable(boardDC, 0, 256, colours);
   HBITMAP composed = CreateCompatibleBitmap(boardDC, fullW, T.nBoardHeight);
-  HDC composedDC = CreateCompatibleDC(boardDC);
-  HGDIOBJ oldComposed = SelectObject(composedDC, composed);
-  SetDIBColorTable(composedDC, 0, 256, colours);
-  for (int i = 0; i < 7; ++i) DrawBitmap(composedDC, pieces[i].x, pieces[i].y, stretched[i], SRCCOPY);
-  const RECT boardRect{0, 0, T.nBoardWidth, T.nBoardHeight};
-  HBITMAP board = CopyBitmapRect(composedDC, &boardRect);
-  SelectObject(composedDC, oldComposed);
-  DeleteDC(composedDC);
-  DeleteObject(composed);
-  for (HBITMAP piece : stretched) {
-    if (piece != nullptr) DeleteObject(piece);
+  HBITMAP board = nullptr;
+  {
+    MemoryDC composedDC(boardDC, composed);
+    SetDIBColorTable(composedDC, 0, 256, colours);
+    for (int i = 0; i < 7; ++i) DrawBitmap(composedDC, pieces[i].x, pieces[i].y, stretched[i], SRCCOPY);
+    const RECT boardRect{0, 0, T.nBoardWidth, T.nBoardHeight};
+    board = CopyBitmapRect(composedDC, &boardRect);
   }
-  SelectObject(boardDC, oldBoard);
-  DeleteDC(boardDC);
-  if (releaseOld) Release(m_hBoardBitmap[old]);
+  DeleteObject(composed);
+  for (HBITMAP& piece : stretched) ReleaseBitmap(piece);
+  return board;
+}
+
+// The checkers' image and mask side by side, scaled together.
+HBITMAP ScaleCheckerSet(HDC window, HBITMAP from, const BoardGeometry& F, const BoardGeometry& T) {
+  MemoryDC memory(window, from);
+  const RECT both{0, 0, 2 * F.nCheckerSize, F.nCheckerSize};
+  return StretchBitmapRectEx(memory, &both, 2 * T.nCheckerSize, T.nCheckerSize);
+}
+
+}  // namespace
+
+BOOL CBackGammonGame::LoadGraphics(HWND view, HINSTANCE instance) {
+  m_hWndView = view;
+  m_hInstance = instance;
+  m_nSizeIndex = 0;
+  m_nGeometryCount = FillBoardGeometry(m_geometry);
+
+  HBITMAP background = LoadGameBitmap(instance, "BACKGROUND");
+  m_hBoardBitmap[0] = LoadGameBitmap(instance, "BOARD01");
+  m_hTrayBitmap[0] = LoadGameBitmap(instance, "TABLE2");
+  m_hRedCheckers[0] = LoadGameBitmap(instance, "RED01");
+  m_hBlackCheckers[0] = LoadGameBitmap(instance, "BLACK01");
+  m_sprite.m_hRedSet[0] = m_hRedCheckers[0];
+  m_sprite.m_hBlackSet[0] = m_hBlackCheckers[0];
+
+  // The palette comes from the board's colour table.
+  HDC window = GetDC(view);
+  MemoryDC boardDC(window, m_hBoardBitmap[0]);
+  RGBQUAD colours[256] = {};
+  GetDIBColorTable(boardDC, 0, 256, colours);
+  m_hPalette = MakePalette(m_pLogPalette, colours, 0, 255);
+  m_palette.Attach(CreatePalette(m_pLogPalette));
+
+  const BoardGeometry& g0 = m_geometry[0];
+  for (CDieSprite& die : m_die) {
+    die.m_nSize = g0.nDieSize;
+    die.Init(view, instance, m_hPalette, 0, 0);
+  }
+
+  // The window background: the tile repeated over the largest client area.
+  HBITMAP tiled = CreateCompatibleBitmap(boardDC, 1024, 768);
+  {
+    MemoryDC tiledDC(boardDC, tiled);
+    SetDIBColorTable(tiledDC, 0, 256, colours);
+    for (int y = 0; y < 768; y += 100) {
+      for (int x = 0; x < 1024; x += 100) DrawBitmap(tiledDC, x, y, background, SRCCOPY);
+    }
+    const RECT whole{0, 0, 1024, 768};
+    m_hBackground = CopyBitmapRect(tiledDC, &whole);
+    m_hOffscreenBoard = CopyBitmapRect(tiledDC, &whole);
+    m_hWorkBitmap = CopyBitmapRect(tiledDC, &whole);
+  }
+  DeleteObject(tiled);
+  DeleteObject(background);
+
+  m_hOffscreenDC = CreateCompatibleDC(boardDC);
+  SelectObject(m_hOffscreenDC, m_hOffscreenBoard);
+  BitBlt(window, 0, 0, 1024, 768, m_hOffscreenDC, 0, 0, SRCCOPY);
+
+  // Cube faces of size 0, cut from one strip.
+  HBITMAP cubes = LoadGameBitmap(instance, "DUBDICE");
+  {
+    MemoryDC cubesDC(boardDC, cubes);
+    for (int i = 0; i < 10; ++i) {
+      const RECT face{0, 68 * i, g0.nCubeSize, 68 * i + g0.nCubeSize};
+      m_match.m_hCube[0][i] = CopyBitmapRect(cubesDC, &face);
+    }
+  }
+  DeleteObject(cubes);
+
+  m_match.m_diceRoll.m_hWnd = view;
+  m_match.m_diceRoll.LoadBitmaps(m_geometry, boardDC);
+
+  WriteSubObjectSizes(0);
+  ReleaseDC(view, window);
+  return TRUE;
+}
+
+void CBackGammonGame::WriteSubObjectSizes(int n) {
+  const BoardGeometry& g = m_geometry[n];
+  m_match.m_diceRoll.m_nSizeIndex = n;
+  m_match.m_nCubeSizeIndex = n;
+  m_match.m_nCubeSize = g.nCubeSize;
+  for (CDieSprite& die : m_die) {
+    die.m_nSizeIndex = n;
+    die.m_nSize = g.nDieSize;
+  }
+  m_sprite.m_nSizeIndex = n;
+  m_sprite.m_nSize = g.nCheckerSize;
+}
+
+void CBackGammonGame::BuildScaledGraphics(int from, int to) {
+  const BoardGeometry& F = m_geometry[from];
+  const BoardGeometry& T = m_geometry[to];
+  const int old = m_nSizeIndex;
+  const bool releaseOld = !m_geometry[old].bPermanent;
+
+  HDC window = GetDC(m_hWndView);
+  SelectPalette(window, m_hPalette, FALSE);
+  RealizePalette(window);
+
+  HBITMAP board = ComposeScaledBoard(window, m_hBoardBitmap[from], F, T);
+  if (releaseOld) ReleaseBitmap(m_hBoardBitmap[old]);
   m_hBoardBitmap[to] = board;
 
   // Tray piece.
-  HBITMAP tray = StretchOf(window, m_hTrayBitmap[from], RECT{0, 0, F.nTrayWidth - 1, F.nTrayHeight - 1},
-                           T.nTrayWidth, T.nTrayHeight);
-  if (releaseOld) Release(m_hTrayBitmap[old]);
+  HBITMAP tray = StretchBitmapCopy(window, m_hTrayBitmap[from], F.nTrayWidth, F.nTrayHeight, T.nTrayWidth,
+                                   T.nTrayHeight);
+  if (releaseOld) ReleaseBitmap(m_hTrayBitmap[old]);
   m_hTrayBitmap[to] = tray;
 
-  // Checkers: image and mask side by side, scaled together.
+  // Checkers.
   HBITMAP* sets[] = {m_hRedCheckers, m_hBlackCheckers};
   for (HBITMAP* set : sets) {
-    HDC memory = CreateCompatibleDC(window);
-    HGDIOBJ oldSet = SelectObject(memory, set[from]);
-    const RECT both{0, 0, 2 * F.nCheckerSize, F.nCheckerSize};
-    HBITMAP scaled = StretchBitmapRectEx(memory, &both, 2 * T.nCheckerSize, T.nCheckerSize);
-    SelectObject(memory, oldSet);
-    DeleteDC(memory);
-    if (releaseOld) Release(set[old]);
+    HBITMAP scaled = ScaleCheckerSet(window, set[from], F, T);
+    if (releaseOld) ReleaseBitmap(set[old]);
     set[to] = scaled;
   }
   // The sprite draws with the game's checker bitmaps; it never keeps a released one.
@@ -208,10 +190,9 @@ void CBackGammonGame::BuildScaledGraphics(int from, int to) {
   for (CDieSprite& die : m_die) die.BuildScaledStrips(m_geometry, window, from, to, old);
 
   for (int i = 0; i < 10; ++i) {
-    if (releaseOld) Release(m_match.m_hCube[old][i]);
+    if (releaseOld) ReleaseBitmap(m_match.m_hCube[old][i]);
     m_match.m_hCube[to][i] =
-        StretchOf(window, m_match.m_hCube[from][i], RECT{0, 0, F.nCubeSize - 1, F.nCubeSize - 1},
-                  T.nCubeSize, T.nCubeSize);
+        StretchBitmapCopy(window, m_match.m_hCube[from][i], F.nCubeSize, F.nCubeSize, T.nCubeSize, T.nCubeSize);
   }
   ReleaseDC(m_hWndView, window);
 }
@@ -219,13 +200,13 @@ void CBackGammonGame::BuildScaledGraphics(int from, int to) {
 void CBackGammonGame::FreeScaledGraphics() {
   const int n = m_nSizeIndex;
   if (n == 0) return;
-  Release(m_hBoardBitmap[n]);
-  Release(m_hTrayBitmap[n]);
-  Release(m_hRedCheckers[n]);
-  Release(m_hBlackCheckers[n]);
+  ReleaseBitmap(m_hBoardBitmap[n]);
+  ReleaseBitmap(m_hTrayBitmap[n]);
+  ReleaseBitmap(m_hRedCheckers[n]);
+  ReleaseBitmap(m_hBlackCheckers[n]);
   m_sprite.m_hRedSet[n] = nullptr;
   m_sprite.m_hBlackSet[n] = nullptr;
-  for (int i = 0; i < 10; ++i) Release(m_match.m_hCube[n][i]);
+  for (int i = 0; i < 10; ++i) ReleaseBitmap(m_match.m_hCube[n][i]);
   for (CDieSprite& die : m_die) die.FreeStripsOf(n);
   m_match.m_diceRoll.FreeBitmapsOf(n);
 }
@@ -284,18 +265,18 @@ void CBackGammonGame::TraySlotPosition(int side, int n, POINT* pt) const {
 
 void CBackGammonGame::ReleaseGraphics() {
   if (m_nSizeIndex != 0) FreeScaledGraphics();
-  Release(m_hBoardBitmap[0]);
-  Release(m_hTrayBitmap[0]);
-  Release(m_hRedCheckers[0]);
-  Release(m_hBlackCheckers[0]);
+  ReleaseBitmap(m_hBoardBitmap[0]);
+  ReleaseBitmap(m_hTrayBitmap[0]);
+  ReleaseBitmap(m_hRedCheckers[0]);
+  ReleaseBitmap(m_hBlackCheckers[0]);
   m_sprite.m_hRedSet[0] = nullptr;
   m_sprite.m_hBlackSet[0] = nullptr;
-  for (int i = 0; i < 10; ++i) Release(m_match.m_hCube[0][i]);
+  for (int i = 0; i < 10; ++i) ReleaseBitmap(m_match.m_hCube[0][i]);
   if (m_hOffscreenDC != nullptr) DeleteDC(m_hOffscreenDC);
   m_hOffscreenDC = nullptr;
-  Release(m_hOffscreenBoard);
-  Release(m_hBackground);
-  Release(m_hWorkBitmap);
+  ReleaseBitmap(m_hOffscreenBoard);
+  ReleaseBitmap(m_hBackground);
+  ReleaseBitmap(m_hWorkBitmap);
   if (m_hPalette != nullptr) DeleteObject(m_hPalette);
   m_hPalette = nullptr;
 }

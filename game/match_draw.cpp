@@ -1,5 +1,6 @@
 // The doubling cube's place and picture.
 #include "game/backgammon_game.h"
+#include "game/bitmap_helpers.h"
 #include "game/match.h"
 
 int CubeFaceIndex(int cubeValue) {
@@ -22,16 +23,6 @@ void CMatch::DrawCube(HDC dc, bool doublingAvailable) {
   const int n = m_nCubeSizeIndex;
   const int k = CubeFaceIndex(m_nCubeValue);
   const int s = m_nCubeSize;
-  HDC memory = CreateCompatibleDC(dc);
-  auto masked = [&](HBITMAP mask, HBITMAP image) {
-    if (mask == nullptr || image == nullptr) return;
-    HGDIOBJ old = SelectObject(memory, mask);
-    BitBlt(dc, m_ptCube.x, m_ptCube.y, s, s, memory, 0, 0, SRCAND);
-    SelectObject(memory, image);
-    BitBlt(dc, m_ptCube.x, m_ptCube.y, s, s, memory, 0, 0, SRCPAINT);
-    SelectObject(memory, old);
-  };
-  masked(m_hCube[n][7], m_hCube[n][k]);
-  if (!doublingAvailable) masked(m_hCube[n][9], m_hCube[n][8]);
-  DeleteDC(memory);
+  DrawMaskedPicture(dc, m_hCube[n][7], m_hCube[n][k], m_ptCube.x, m_ptCube.y, s, s);
+  if (!doublingAvailable) DrawMaskedPicture(dc, m_hCube[n][9], m_hCube[n][8], m_ptCube.x, m_ptCube.y, s, s);
 }

@@ -4,6 +4,7 @@
 
 #include "game/backgammon_game.h"
 #include "game/bitmap_helpers.h"
+#include "game/memory_dc.h"
 #include "game/move_badges.h"
 #include "platform/wnd/window_surface.h"
 
@@ -44,25 +45,16 @@ int RecordsInUse(const MoveRecord* records) {
   return n;
 }
 
-}  // namespace
-
-void CBackGammonGame::DrawBadges(bool toWindow) {
-  HINSTANCE instance = m_hInstance;
-  HBITMAP been =
-      static_cast<HBITMAP>(LoadImageA(instance, "BEEN", IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-  if (been == nullptr) return;
-  HDC window = toWindow ? GetDC(m_hWndView) : nullptr;
-  HDC beenDC = CreateCompatibleDC(m_hOffscreenDC);
-  HGDIOBJ oldBeen = SelectObject(beenDC, been);
+// Numbers each badge on a clean copy of the picture and stamps it, masked,
+// on the off-screen board and, when there is one, the window.
+void StampBadges(HBITMAP been, HGDIOBJ font, HDC offscreen, HDC window, int die0, int die1) {
+  MemoryDC beenDC(offscreen, been);
   const RECT imageRect{0, 0, 16, 16};
   HBITMAP clean = CopyBitmapRect(beenDC, &imageRect);
-  HGDIOBJ oldFont = SelectObject(beenDC, m_font.m_hObject);
+  beenDC.Select(font);
   SetTextColor(beenDC, PALETTERGB(0, 0, 0));
   SetBkMode(beenDC, TRANSPARENT);
-
   const int n = RecordsInUse(g_badgeRecords);
-  const int die0 = m_match.m_diceRoll.m_dice[0].value;
-  const int die1 = m_match.m_diceRoll.m_dice[1].value;
   for (int i = 0; i < n; ++i) {
     DrawBitmap(beenDC, 0, 0, clean, SRCCOPY);
     char text[8];
@@ -72,17 +64,24 @@ void CBackGammonGame::DrawBadges(bool toWindow) {
     if (BadgeHidden(g_badgeRecords, i)) continue;
     const int x = g_badgeCentres[i].x - 8;
     const int y = g_badgeCentres[i].y - 8;
-    for (HDC target : {m_hOffscreenDC, window}) {
+    for (HDC target : {offscreen, window}) {
       if (target == nullptr) continue;
       BitBlt(target, x, y, 16, 16, beenDC, 17, 0, SRCAND);
       BitBlt(target, x, y, 16, 16, beenDC, 0, 0, SRCPAINT);
     }
   }
-
-  SelectObject(beenDC, oldFont);
-  SelectObject(beenDC, oldBeen);
-  DeleteDC(beenDC);
   DeleteObject(clean);
+}
+
+}  // namespace
+
+void CBackGammonGame::DrawBadges(bool toWindow) {
+  HBITMAP been =
+      static_cast<HBITMAP>(LoadImageA(m_hInstance, "BEEN", IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+  if (been == nullptr) return;
+  HDC window = toWindow ? GetDC(m_hWndView) : nullptr;
+  StampBadges(been, m_font.m_hObject, m_hOffscreenDC, window, m_match.m_diceRoll.m_dice[0].value,
+              m_match.m_diceRoll.m_dice[1].value);
   DeleteObject(been);
   if (window != nullptr) ReleaseDC(m_hWndView, window);
 }
