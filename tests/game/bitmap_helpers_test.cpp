@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/board_font.h"
+#include "game/memory_dc.h"
 #include "tests/game/gdi_test_support.h"
 
 namespace {
@@ -158,6 +159,58 @@ TEST(BoardFontTest, SetSizeTellsWhetherTheSizeChanges) {
   EXPECT_EQ(made.lfHeight, 10);
   EXPECT_EQ(made.lfCharSet, 128);
   EXPECT_EQ(font.SetSize(badge), FALSE);
+}
+
+// A bitmap selected through the guard stays in its context, so it cannot be
+// deleted, until the scope ends; then every selection is undone.
+TEST(MemoryDCTest, TheScopesEndGivesTheBitmapsBack) {
+  HBITMAP first = MakeBitmap(4, 4, [](int, int) { return BYTE{3}; });
+  HBITMAP second = MakeBitmap(4, 4, [](int, int) { return BYTE{9}; });
+  {
+    MemoryDC memory(nullptr, first);
+    ASSERT_NE(static_cast<HDC>(memory), nullptr);
+    EXPECT_FALSE(DeleteObject(first));
+    memory.Select(second);
+    EXPECT_FALSE(DeleteObject(second));
+  }
+  EXPECT_TRUE(DeleteObject(second));
+  EXPECT_TRUE(DeleteObject(first));
+}
+
+TEST(BitmapCopyTest, AWholeBitmapStretchesFromItsCornerAndIsFreeAfterwards) {
+  HBITMAP small = MakeBitmap(4, 4, [](int x, int y) { return static_cast<BYTE>(10 * y + x + 1); });
+  HBITMAP doubled = StretchBitmapCopy(nullptr, small, 4, 4, 8, 8);
+  ASSERT_NE(doubled, nullptr);
+  EXPECT_EQ(Width(doubled), 8);
+  EXPECT_EQ(Height(doubled), 8);
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x) ASSERT_EQ(Pixel(doubled, x, y), Pixel(small, x / 2, y / 2)) << x << "," << y;
+  }
+  EXPECT_EQ(StretchBitmapCopy(nullptr, nullptr, 4, 4, 8, 8), nullptr);
+  EXPECT_EQ(StretchBitmapCopy(nullptr, small, 4, 4, 0, 8), nullptr);
+  EXPECT_TRUE(DeleteObject(small));
+  ReleaseBitmap(doubled);
+  EXPECT_EQ(doubled, nullptr);
+  ReleaseBitmap(doubled);
+}
+
+TEST(MaskedPictureTest, TheMaskClearsThenTheImageFills) {
+  HBITMAP target = MakeBitmap(4, 1, [](int, int) { return BYTE{100}; });
+  const BYTE maskRow[] = {0, 255, 0, 255};
+  const BYTE imageRow[] = {7, 0, 9, 0};
+  HBITMAP mask = MakeBitmap(4, 1, [&](int x, int) { return maskRow[x]; });
+  HBITMAP image = MakeBitmap(4, 1, [&](int x, int) { return imageRow[x]; });
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, target);
+  DrawMaskedPicture(dc, nullptr, image, 0, 0, 4, 1);
+  DrawMaskedPicture(dc, mask, image, 0, 0, 4, 1);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  const BYTE want[] = {7, 100, 9, 100};
+  for (int x = 0; x < 4; ++x) EXPECT_EQ(Pixel(target, x, 0), want[x]) << x;
+  EXPECT_TRUE(DeleteObject(mask));
+  EXPECT_TRUE(DeleteObject(image));
+  DeleteObject(target);
 }
 
 }  // namespace
