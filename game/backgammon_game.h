@@ -42,6 +42,7 @@ class CBackGammonGame {
   // match, and a new match to m_nTotalGamePoints.
   void NewGame();
   void NewMatch();
+  // Hand the engine its level and style (it keeps them until the next call).
   void SetEngineLevel(int level);
   void SetEngineStyle(int style);
 
@@ -170,6 +171,8 @@ class CBackGammonGame {
   BOOL m_bPipCount = 0;
   BOOL m_bLegalMovesIndication = 0;
   BOOL m_bViewToolbar = 0;
+  // The computer's level, 0..4: the one the game keeps. The engine's own
+  // level is only what it was last handed, so a decision sets it first.
   int m_nComputerLevel = 0;
   CGameHistory m_history;
   BoardGrid m_board{};

@@ -4,6 +4,8 @@
 
 struct EngineSettings {
   std::int32_t type;  // 1: the mixed engine at the game's level; 0: level neuralLevel + 1
+  // The profile's and the saved game's copies only: play reads the game's
+  // one level, m_nComputerLevel, and hands it to the engine at each decision.
   std::int32_t level;
   std::int32_t style;
   std::int32_t maxDepth;  // handed to the engine's custom level row
