@@ -43,7 +43,7 @@ void CSoundTimer::TimerProc(UINT, UINT, DWORD_PTR user, DWORD_PTR, DWORD_PTR) {
   callback(owner);
 }
 
-CVuxSound::CVuxSound() = default;
+CVuxSound::CVuxSound() : m_pfnNotify(&PostMessageA) {}
 
 CVuxSound::~CVuxSound() {
   StopAll();
@@ -307,25 +307,21 @@ void CVuxSound::Update() {
   bool idle = true;
   for (int i = 0; i < m_nMaxSounds; ++i) {
     CSoundBuffer& slot = m_pSounds[i];
+    // The refill comes first: the tick that finds the track heard to its end
+    // also frees it, so the next track follows within one tick.
+    if (m_pbStreamed[i]) slot.UpdateStream();
     if (m_pbAutoFree[i]) {
-      bool done = false;
-      if (m_pbStreamed[i]) {
-        done = slot.IsFinished();
+      const bool done = m_pbStreamed[i] ? slot.IsFinished() : !slot.IsPlaying();
+      if (!done) {
+        idle = false;
       } else {
-        done = !slot.IsPlaying();
-      }
-      if (!done) idle = false;
-      if (done) {
         const HWND window = m_phNotifyWnd[i];
         const UINT message = m_pnNotifyMsg[i];
         FreeSlot(i);
-        if (window != nullptr) PostMessageA(window, message, static_cast<WPARAM>(i), 0);
+        if (window != nullptr) m_pfnNotify(window, message, static_cast<WPARAM>(i), 0);
       }
     }
-    if (m_pbStreamed[i]) {
-      slot.UpdateStream();
-      idle = false;
-    }
+    if (m_pbStreamed[i]) idle = false;
   }
   // An idle timer ends; it is ended outside the lock, so that a tick waiting
   // for the lock can finish first.

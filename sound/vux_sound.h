@@ -79,6 +79,13 @@ class CVuxSound {
   BOOL HasTimer();
   int MaxSounds() const { return m_nMaxSounds; }
 
+  // How a slot's message is sent: PostMessageA unless replaced (tests that
+  // run without windows collect the messages themselves).
+  using Notifier = BOOL (*)(HWND, UINT, WPARAM, LPARAM);
+  void SetNotifier(Notifier notifier) { m_pfnNotify = notifier; }
+  // The lock itself, for tests that hold it to see what waits on it.
+  std::timed_mutex& GetLock() { return m_lock; }
+
   static constexpr int kTickMs = 200;
   static constexpr int kLockWaitMs = 250;
 
@@ -100,4 +107,5 @@ class CVuxSound {
   std::unique_ptr<CSoundTimer> m_pTimer;
   LPDIRECTSOUNDBUFFER m_pPrimaryBuffer = nullptr;
   std::timed_mutex m_lock;
+  Notifier m_pfnNotify;
 };
