@@ -18,6 +18,13 @@ namespace {
 constexpr int kSliderMin = -50;
 constexpr int kSliderMax = 0;
 
+// Controls carry their id as their name, so they can be found from outside.
+template <typename W>
+W* Named(W* w, int id) {
+  w->setObjectName(QString::number(id));
+  return w;
+}
+
 void Place(QWidget* dialog, QWidget* w, int x, int y, int cx, int cy) {
   RECT r{x, y, x + cx, y + cy};
   MapDialogRect(dialog, &r);
@@ -53,12 +60,12 @@ void CSoundSettingsDlg::CreateControls(QDialog* dialog) {
 
   auto* music = new QGroupBox(QStringLiteral("Background Music"), dialog);
   Place(dialog, music, 7, 7, 139, 104);
-  auto* list = new QListWidget(dialog);
+  auto* list = Named(new QListWidget(dialog), kTrackListId);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Place(dialog, list, 14, 19, 125, 57);
   AddControl(kTrackListId, list);
-  auto* musicLabel = new QLabel(dialog);
+  auto* musicLabel = Named(new QLabel(dialog), kMusicLabelId);
   Place(dialog, musicLabel, 65, 80, 23, 9);
   musicLabel->hide();
   AddControl(kMusicLabelId, musicLabel);
@@ -69,24 +76,24 @@ void CSoundSettingsDlg::CreateControls(QDialog* dialog) {
     Place(dialog, s, 12, y, 132, height);
     return s;
   };
-  AddControl(kMusicSliderId, slider(91, 17));
+  AddControl(kMusicSliderId, Named(slider(91, 17), kMusicSliderId));
 
   auto* effects = new QGroupBox(QStringLiteral("Sound Effects"), dialog);
   Place(dialog, effects, 7, 117, 139, 59);
-  auto* effectsLabel = new QLabel(dialog);
+  auto* effectsLabel = Named(new QLabel(dialog), kEffectsLabelId);
   Place(dialog, effectsLabel, 65, 124, 32, 9);
   effectsLabel->hide();
   AddControl(kEffectsLabelId, effectsLabel);
-  AddControl(kEffectsSliderId, slider(139, 16));
-  auto* on = new QCheckBox(QStringLiteral("&On"), dialog);
+  AddControl(kEffectsSliderId, Named(slider(139, 16), kEffectsSliderId));
+  auto* on = Named(new QCheckBox(QStringLiteral("&On"), dialog), kOnCheckId);
   Place(dialog, on, 18, 158, 68, 11);
   AddControl(kOnCheckId, on);
 
-  auto* ok = new QPushButton(QStringLiteral("OK"), dialog);
+  auto* ok = Named(new QPushButton(QStringLiteral("OK"), dialog), IDOK);
   ok->setDefault(true);
   Place(dialog, ok, 155, 7, 50, 14);
   AddControl(IDOK, ok);
-  auto* cancel = new QPushButton(QStringLiteral("Cancel"), dialog);
+  auto* cancel = Named(new QPushButton(QStringLiteral("Cancel"), dialog), IDCANCEL);
   Place(dialog, cancel, 155, 26, 50, 14);
   AddControl(IDCANCEL, cancel);
 

@@ -1,6 +1,7 @@
 #include "platform/afx/controls.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -13,6 +14,23 @@ template <typename W>
 W* As(HWND hwnd) {
   return qobject_cast<W*>(wnd::WidgetOf(hwnd));
 }
+
+// Remembers the list's current row as a mouse press reaches it, so that a
+// click on the row already selected can be told from one that changes it.
+class PressWatcher : public QObject {
+ public:
+  PressWatcher(QListWidget* list) : QObject(list), list_(list) { list->viewport()->installEventFilter(this); }
+  int rowBeforePress = -1;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::MouseButtonPress) rowBeforePress = list_->currentRow();
+    return false;
+  }
+
+ private:
+  QListWidget* list_;
+};
 
 }  // namespace
 
@@ -52,7 +70,7 @@ int CListBox::GetCurSel() const {
   const auto* list = As<QListWidget>(m_hWnd);
   if (list == nullptr) return LB_ERR;
   const QList<QListWidgetItem*> selected = list->selectedItems();
-  return selected.isEmpty() ? LB_ERR : list->row(selected.first());
+  return selected.isEmpty() ? LB_ERR : list->row(selected.first());  // one at most: single selection
 }
 
 int CListBox::SetCurSel(int index) {
@@ -109,8 +127,15 @@ void ConnectNotifications(HWND dialog, HWND control, int id, QWidget* widget) {
   const WPARAM idWord = static_cast<WORD>(id);
   const LPARAM from = reinterpret_cast<LPARAM>(control);
   if (auto* list = qobject_cast<QListWidget*>(widget)) {
-    QObject::connect(list, &QListWidget::currentRowChanged, list, [dialog, idWord, from](int) {
+    auto notify = [dialog, idWord, from] {
       ::SendMessage(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(idWord), LBN_SELCHANGE), from);
+    };
+    // Once the selection has moved (the current row moves first, before it).
+    QObject::connect(list, &QListWidget::itemSelectionChanged, list, notify);
+    // A click on the line already selected is a choice too, as on Windows.
+    auto* watcher = new PressWatcher(list);
+    QObject::connect(list, &QListWidget::itemClicked, list, [list, watcher, notify](QListWidgetItem* item) {
+      if (list->row(item) == watcher->rowBeforePress) notify();
     });
   } else if (auto* slider = qobject_cast<QSlider*>(widget)) {
     QObject::connect(slider, &QSlider::valueChanged, slider, [dialog, slider, from](int value) {
