@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "platform/mmtimer/mmtimer.h"
 #include "platform/wnd/window_handle.h"
@@ -16,7 +17,18 @@ constexpr LPCSTR kNoTimer = "The sound timer could not be started";
 
 using Lock = std::unique_lock<std::timed_mutex>;
 
-Lock TakeLock(std::timed_mutex& m) { return Lock(m, std::chrono::milliseconds(CVuxSound::kLockWaitMs)); }
+// Waits at most kLockWaitMs. Polled rather than try_lock_for: the lock is
+// seldom held for long (a fade, 40 ms), and a timed wait on the steady clock
+// is not seen by ThreadSanitizer, which then reports every unlock.
+Lock TakeLock(std::timed_mutex& m) {
+  Lock lock(m, std::try_to_lock);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(CVuxSound::kLockWaitMs);
+  while (!lock.owns_lock() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::microseconds(500));
+    lock.try_lock();
+  }
+  return lock;
+}
 
 }  // namespace
 

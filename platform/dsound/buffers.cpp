@@ -12,18 +12,19 @@ namespace {
 
 class SecondaryBuffer final : public IDirectSoundBuffer {
  public:
-  SecondaryBuffer(std::shared_ptr<MixerCore> core, const WAVEFORMATEX& format, DWORD bytes) : core_(std::move(core)) {
-    voice_.format = format;
-    voice_.data.assign(bytes, format.wBitsPerSample == 8 ? 0x80 : 0x00);
-    voice_.frames = bytes / format.nBlockAlign;
-    core_->Add(&voice_);
+  SecondaryBuffer(std::shared_ptr<MixerCore> core, const WAVEFORMATEX& format, DWORD bytes)
+      : core_(std::move(core)), voice_(std::make_unique<Voice>()) {
+    voice_->format = format;
+    voice_->data.assign(bytes, format.wBitsPerSample == 8 ? 0x80 : 0x00);
+    voice_->frames = bytes / format.nBlockAlign;
+    core_->Add(voice_.get());
   }
 
   ULONG AddRef() override { return ++refs_; }
   ULONG Release() override {
     const ULONG left = --refs_;
     if (left == 0) {
-      core_->Remove(&voice_);
+      core_->Retire(std::move(voice_));
       delete this;
     }
     return left;
@@ -31,12 +32,12 @@ class SecondaryBuffer final : public IDirectSoundBuffer {
 
   HRESULT GetCurrentPosition(LPDWORD playCursor, LPDWORD writeCursor) override {
     std::lock_guard<std::mutex> lock(core_->mutex);
-    const DWORD align = voice_.format.nBlockAlign;
-    const DWORD play = CursorFrame(voice_) * align;
+    const DWORD align = voice_->format.nBlockAlign;
+    const DWORD play = CursorFrame(*voice_) * align;
     if (playCursor != nullptr) *playCursor = play;
     if (writeCursor != nullptr) {
-      const double ahead = std::ceil(1024.0 * voice_.format.nSamplesPerSec / kDeviceRate);
-      const DWORD size = static_cast<DWORD>(voice_.data.size());
+      const double ahead = std::ceil(1024.0 * voice_->format.nSamplesPerSec / kDeviceRate);
+      const DWORD size = static_cast<DWORD>(voice_->data.size());
       *writeCursor = size == 0 ? 0 : static_cast<DWORD>((play + static_cast<std::uint64_t>(ahead) * align) % size);
     }
     return DS_OK;
@@ -45,20 +46,20 @@ class SecondaryBuffer final : public IDirectSoundBuffer {
   HRESULT GetStatus(LPDWORD status) override {
     if (status == nullptr) return DSERR_INVALIDPARAM;
     std::lock_guard<std::mutex> lock(core_->mutex);
-    *status = voice_.playing ? DSBSTATUS_PLAYING | (voice_.looping ? DSBSTATUS_LOOPING : 0) : 0;
+    *status = voice_->playing ? DSBSTATUS_PLAYING | (voice_->looping ? DSBSTATUS_LOOPING : 0) : 0;
     return DS_OK;
   }
 
   HRESULT GetVolume(LPLONG volume) override {
     if (volume == nullptr) return DSERR_INVALIDPARAM;
     std::lock_guard<std::mutex> lock(core_->mutex);
-    *volume = voice_.volume;
+    *volume = voice_->volume;
     return DS_OK;
   }
 
   HRESULT Lock(DWORD offset, DWORD bytes, LPVOID* part1, LPDWORD bytes1, LPVOID* part2, LPDWORD bytes2,
                DWORD flags) override {
-    const DWORD size = static_cast<DWORD>(voice_.data.size());
+    const DWORD size = static_cast<DWORD>(voice_->data.size());
     if ((flags & DSBLOCK_ENTIREBUFFER) != 0) {
       offset = 0;
       bytes = size;
@@ -74,8 +75,8 @@ class SecondaryBuffer final : public IDirectSoundBuffer {
     scratch_.resize(bytes);
     {
       std::lock_guard<std::mutex> lock(core_->mutex);
-      std::memcpy(scratch_.data(), voice_.data.data() + offset, first);
-      if (second > 0) std::memcpy(scratch_.data() + first, voice_.data.data(), second);
+      std::memcpy(scratch_.data(), voice_->data.data() + offset, first);
+      if (second > 0) std::memcpy(scratch_.data() + first, voice_->data.data(), second);
     }
     locked_ = true;
     lockOffset_ = offset;
@@ -88,7 +89,7 @@ class SecondaryBuffer final : public IDirectSoundBuffer {
 
   HRESULT Unlock(LPVOID part1, DWORD bytes1, LPVOID part2, DWORD bytes2) override {
     if (!locked_ || part1 != scratch_.data()) return DSERR_INVALIDPARAM;
-    const DWORD size = static_cast<DWORD>(voice_.data.size());
+    const DWORD size = static_cast<DWORD>(voice_->data.size());
     const DWORD room1 = std::min<DWORD>(static_cast<DWORD>(scratch_.size()), size - lockOffset_);
     const DWORD room2 = static_cast<DWORD>(scratch_.size()) - room1;
     if (bytes1 > room1 || bytes2 > room2 || (bytes2 > 0 && part2 != scratch_.data() + room1)) {
@@ -96,8 +97,8 @@ class SecondaryBuffer final : public IDirectSoundBuffer {
     }
     {
       std::lock_guard<std::mutex> lock(core_->mutex);
-      std::memcpy(voice_.data.data() + lockOffset_, scratch_.data(), bytes1);
-      if (bytes2 > 0) std::memcpy(voice_.data.data(), scratch_.data() + room1, bytes2);
+      std::memcpy(voice_->data.data() + lockOffset_, scratch_.data(), bytes1);
+      if (bytes2 > 0) std::memcpy(voice_->data.data(), scratch_.data() + room1, bytes2);
     }
     locked_ = false;
     return DS_OK;
@@ -105,7 +106,7 @@ class SecondaryBuffer final : public IDirectSoundBuffer {
 
   HRESULT Play(DWORD, DWORD, DWORD flags) override {
     std::lock_guard<std::mutex> lock(core_->mutex);
-    Voice& v = voice_;
+    Voice& v = *voice_;
     v.looping = (flags & DSBPLAY_LOOPING) != 0;
     if (v.playing) return DS_OK;  // plays on; only the looping flag changes
     const bool fromStart = v.startFrame == 0 && v.advanced == 0.0;
@@ -119,7 +120,7 @@ class SecondaryBuffer final : public IDirectSoundBuffer {
 
   HRESULT Stop() override {
     std::lock_guard<std::mutex> lock(core_->mutex);
-    Voice& v = voice_;
+    Voice& v = *voice_;
     if (v.playing && v.gain > 0.0f) {
       v.tail = true;
       v.tailAdvanced = v.advanced;
@@ -130,9 +131,9 @@ class SecondaryBuffer final : public IDirectSoundBuffer {
 
   HRESULT SetCurrentPosition(DWORD position) override {
     std::lock_guard<std::mutex> lock(core_->mutex);
-    if (position >= voice_.data.size()) return DSERR_INVALIDPARAM;
-    voice_.startFrame = position / voice_.format.nBlockAlign;
-    voice_.advanced = 0.0;
+    if (position >= voice_->data.size()) return DSERR_INVALIDPARAM;
+    voice_->startFrame = position / voice_->format.nBlockAlign;
+    voice_->advanced = 0.0;
     return DS_OK;
   }
 
@@ -142,9 +143,9 @@ class SecondaryBuffer final : public IDirectSoundBuffer {
     if (volume < DSBVOLUME_MIN || volume > DSBVOLUME_MAX) return DSERR_INVALIDPARAM;
     const float gain = GainOfVolume(volume);
     std::lock_guard<std::mutex> lock(core_->mutex);
-    voice_.volume = volume;
-    voice_.targetGain = gain;
-    if (!voice_.playing && !voice_.tail) voice_.gain = gain;
+    voice_->volume = volume;
+    voice_->targetGain = gain;
+    if (!voice_->playing && !voice_->tail) voice_->gain = gain;
     return DS_OK;
   }
 
@@ -153,7 +154,7 @@ class SecondaryBuffer final : public IDirectSoundBuffer {
   HRESULT GetPlayedBytes(std::uint64_t* played) override {
     if (played == nullptr) return DSERR_INVALIDPARAM;
     std::lock_guard<std::mutex> lock(core_->mutex);
-    *played = static_cast<std::uint64_t>(std::floor(voice_.advanced)) * voice_.format.nBlockAlign;
+    *played = static_cast<std::uint64_t>(std::floor(voice_->advanced)) * voice_->format.nBlockAlign;
     return DS_OK;
   }
 
@@ -161,7 +162,7 @@ class SecondaryBuffer final : public IDirectSoundBuffer {
   ~SecondaryBuffer() override = default;
 
   std::shared_ptr<MixerCore> core_;
-  Voice voice_;
+  std::unique_ptr<Voice> voice_;
   std::atomic<ULONG> refs_{1};
   // Between Lock and Unlock (used by one thread at a time).
   std::vector<BYTE> scratch_;

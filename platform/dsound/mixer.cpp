@@ -99,9 +99,13 @@ void MixerCore::Add(Voice* voice) {
   voices_.push_back(voice);
 }
 
-void MixerCore::Remove(Voice* voice) {
+void MixerCore::Retire(std::unique_ptr<Voice> voice) {
   std::lock_guard<std::mutex> lock(mutex);
-  voices_.erase(std::remove(voices_.begin(), voices_.end(), voice), voices_.end());
+  if (voice->tail) {
+    fading_.push_back(std::move(voice));
+    return;
+  }
+  voices_.erase(std::remove(voices_.begin(), voices_.end(), voice.get()), voices_.end());
 }
 
 void MixerCore::Render(std::int16_t* out, int frames) {
@@ -109,6 +113,14 @@ void MixerCore::Render(std::int16_t* out, int frames) {
   {
     std::lock_guard<std::mutex> lock(mutex);
     for (Voice* v : voices_) MixVoice(*v, mix_.data(), frames);
+    for (auto it = fading_.begin(); it != fading_.end();) {
+      if ((*it)->tail) {
+        ++it;
+        continue;
+      }
+      voices_.erase(std::remove(voices_.begin(), voices_.end(), it->get()), voices_.end());
+      it = fading_.erase(it);
+    }
   }
   for (std::size_t i = 0; i < mix_.size(); ++i) {
     out[i] = static_cast<std::int16_t>(std::clamp(std::lround(mix_[i]), -32768L, 32767L));

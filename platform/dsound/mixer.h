@@ -37,7 +37,8 @@ class MixerCore {
   ~MixerCore();
 
   void Add(Voice* voice);
-  void Remove(Voice* voice);
+  // The voice goes; one still fading out after a Stop is kept until it is silent.
+  void Retire(std::unique_ptr<Voice> voice);
   // Adds the voices' next frames into out (interleaved stereo), clamped to 16 bits.
   void Render(std::int16_t* out, int frames);
 
@@ -47,6 +48,7 @@ class MixerCore {
 
  private:
   std::vector<Voice*> voices_;
+  std::vector<std::unique_ptr<Voice>> fading_;  // retired, their fade not done
   std::vector<float> mix_;
 };
 

@@ -189,6 +189,20 @@ TEST_F(Mixer, AVolumeChangeGlidesAndAStopFadesOutWithoutAStep) {
   EXPECT_FALSE(Playing(b));
 }
 
+TEST_F(Mixer, ABufferReleasedRightAfterItsStopStillFadesOut) {
+  LPDIRECTSOUNDBUFFER b = Buffer(1, 44100, 16, std::vector<int>(20000, 20000));
+  buffers_.pop_back();  // released here
+  b->Play(0, 0, DSBPLAY_LOOPING);
+  Render(10);
+  b->Stop();
+  b->Release();
+  const std::vector<std::int16_t> fade = Render(400);
+  EXPECT_GT(fade[0], 19000);
+  for (std::size_t i = 2; i < fade.size(); i += 2) EXPECT_LE(std::abs(fade[i] - fade[i - 2]), 100) << i;
+  EXPECT_EQ(fade[2 * 250], 0);
+  EXPECT_EQ(Render(10), std::vector<std::int16_t>(20, 0));
+}
+
 TEST_F(Mixer, ABufferAtHalfTheRateIsStretchedBetweenItsFrames) {
   LPDIRECTSOUNDBUFFER b = Buffer(1, 22050, 16, {0, 1000, 2000, 3000});
   b->Play(0, 0, 0);

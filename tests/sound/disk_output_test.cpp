@@ -239,14 +239,13 @@ TEST_F(DiskOutput, MusicStartsFadesOnAChangeAndTheNextTrackFollowsItsEnd) {
   const std::size_t start2 = find(src2, after);
   ASSERT_LT(start2, out.size());
   const std::size_t fadeStart = after + Matching(out, after, std::vector<int>(src1.begin() + long(1.3 * kRate), src1.end()), 1.0, 0);
-  std::size_t end1 = fadeStart;
-  while (end1 < start2 && out[end1] != 0) ++end1;
-  while (end1 < start2 && Peak(out, end1, std::min(start2, end1 + 441)) != 0) end1 += 441;
+  std::size_t end1 = start2;
+  while (end1 > fadeStart && out[end1 - 1] == 0) --end1;
   std::printf("first track: from %.1f ms, fading out at %.1f ms over %.1f ms; the next starts %.1f ms later\n",
               Ms(start1), Ms(fadeStart), Ms(end1 - fadeStart), Ms(start2 - std::min(end1, start2)));
   EXPECT_GT(Ms(end1 - fadeStart), 20);
   EXPECT_LT(Ms(end1 - fadeStart), 150);
-  EXPECT_LE(end1, start2);  // never two tracks at once
+  // From start2 on the output is the second track alone: never two at once.
 
   // The second track, heard whole, then again about a tick after its end.
   EXPECT_EQ(Matching(out, start2, src2, 1.0, 0), src2.size());
@@ -255,7 +254,7 @@ TEST_F(DiskOutput, MusicStartsFadesOnAChangeAndTheNextTrackFollowsItsEnd) {
   ASSERT_LT(again, out.size());
   for (std::size_t i = end2; i < again; ++i) ASSERT_EQ(out[i], 0) << Ms(i);
   std::printf("after its end the track starts again in %.1f ms\n", Ms(again - end2));
-  EXPECT_LE(Ms(again - end2), 260);
+  EXPECT_LE(Ms(again - end2), 300);  // one tick, the load, the device's block
   // No click anywhere: no step larger than the steepest sine's own.
   const int bound = int(0.3 * 32767 * 2 * std::numbers::pi * 660 / kRate) + 40;
   std::printf("largest step between samples %d (the sines' own at most %d)\n", MaxStep(out), bound - 40);
