@@ -134,7 +134,8 @@ TEST(RiffMmio, AChunkHeaderCutShortIsNotFound) {
   PutId(file, "RIFF");
   Put32(file, 8);
   PutId(file, "WAVE");
-  PutId(file, "da");
+  file.push_back('d');
+  file.push_back('a');
   HMMIO h = OverMemory(file);
   MMCKINFO riff{};
   riff.fccType = mmioFOURCC('W', 'A', 'V', 'E');

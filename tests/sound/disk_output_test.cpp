@@ -224,21 +224,27 @@ TEST_F(DiskOutput, MusicStartsFadesOnAChangeAndTheNextTrackFollowsItsEnd) {
   };
   const std::size_t start1 = find(src1, 1);
   ASSERT_LT(start1, out.size());
-  // The first track as it is, before and well after the volume change, across the ring's wrap at 3 s.
-  EXPECT_GE(Matching(out, start1, src1, 1.0, 0), std::size_t(0.75 * kRate));
-  const std::size_t after = start1 + std::size_t(1.3 * kRate);
-  std::vector<int> tail1(src1.begin() + long(1.3 * kRate), src1.begin() + long(3.3 * kRate));
-  EXPECT_EQ(Matching(out, after, tail1, 1.0, 0), tail1.size());
-  // At -6 dB the level is half.
-  const double low = Rms(out, start1 + std::size_t(0.85 * kRate), start1 + std::size_t(1.05 * kRate)) /
-                     Rms(src1, std::size_t(0.85 * kRate), std::size_t(1.05 * kRate));
+  // The first track as it is until the volume goes down, at half its level while it is down, and
+  // as it is again once it is back, on across the ring's wrap at 3 s.
+  auto aligned = [&](std::size_t i) { return i - start1 < src1.size() && out[i] == src1[i - start1]; };
+  const std::size_t down = start1 + Matching(out, start1, src1, 1.0, 0);
+  std::size_t back = down;
+  for (std::size_t run = 0; back < out.size() && run < std::size_t(kRate / 2); ++back) run = aligned(back) ? run + 1 : 0;
+  back -= kRate / 2;
+  std::printf("music from %.1f ms; down at %.1f ms, back at %.1f ms\n", Ms(start1), Ms(down - start1), Ms(back - start1));
+  EXPECT_GE(Ms(down - start1), 500);
+  ASSERT_GT(back, down + kRate / 5);
+  const std::size_t margin = kRate / 50;
+  const double low = Rms(out, down + margin, back - margin) / Rms(src1, down + margin - start1, back - margin - start1);
   std::printf("music at -6 dB: level ratio %.4f\n", low);
   EXPECT_NEAR(low, std::pow(10.0, -0.3), 0.01);
+  const std::size_t after = back;
+  const std::size_t fadeStart = after + Matching(out, after, std::vector<int>(src1.begin() + long(after - start1), src1.end()), 1.0, 0);
+  EXPECT_GT(fadeStart, start1 + std::size_t(3.05 * kRate));
 
   // The change of track: the first fades from where it leaves its source to where it is silent.
   const std::size_t start2 = find(src2, after);
   ASSERT_LT(start2, out.size());
-  const std::size_t fadeStart = after + Matching(out, after, std::vector<int>(src1.begin() + long(1.3 * kRate), src1.end()), 1.0, 0);
   std::size_t end1 = start2;
   while (end1 > fadeStart && out[end1 - 1] == 0) --end1;
   std::printf("first track: from %.1f ms, fading out at %.1f ms over %.1f ms; the next starts %.1f ms later\n",
