@@ -20,6 +20,8 @@
 
 inline constexpr UINT BN_CLICKED = 0;
 
+class CDataExchange;
+
 class CWnd : public CObject {
  public:
   CWnd() = default;
@@ -76,6 +78,10 @@ class CWnd : public CObject {
   BOOL SetWindowPlacement(const WINDOWPLACEMENT* placement);
   // A control of a dialog by its id; null when there is none.
   virtual CWnd* GetDlgItem(int nID) const;
+  // Runs DoDataExchange: controls to members when saving, else the reverse
+  // (platform/afx/data_exchange.h).
+  BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
+  virtual void DoDataExchange(CDataExchange*) {}
 
   HWND m_hWnd = nullptr;
 

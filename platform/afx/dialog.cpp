@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 
+#include "platform/afx/controls.h"
 #include "platform/afx/win_app.h"
 #include "platform/wnd/window_handle.h"
 
@@ -41,6 +42,7 @@ CWnd* CDialog::AddControl(int nID, QWidget* control) {
       ::SendMessage(self, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(nID), BN_CLICKED), reinterpret_cast<LPARAM>(child));
     });
   }
+  afx_controls::ConnectNotifications(m_hWnd, wrapper->m_hWnd, nID, control);
   CWnd* raw = wrapper.get();
   m_controls[nID] = std::move(wrapper);
   return raw;
