@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "platform/mmtimer/mmtimer.h"
-#include "platform/wnd/window_handle.h"
+#include "platform/wnd/window_procedure.h"
 
 namespace {
 

@@ -128,6 +128,12 @@ int CountSources(const fs::path& root) {
   return n;
 }
 
+// sound/'s settings dialog: the one file pair of sound/ that builds Qt controls.
+static bool IsSoundDialog(const std::string& path) {
+  const std::string stem = fs::path(path).replace_extension().generic_string();
+  return StartsWith(stem, "sound/") && stem.size() > 4 && stem.compare(stem.size() - 4, 4, "_dlg") == 0;
+}
+
 std::vector<Finding> CheckIncludes(const fs::path& root) {
   std::vector<Finding> findings;
   QtReach qt(root);
@@ -154,11 +160,18 @@ std::vector<Finding> CheckIncludes(const fs::path& root) {
       if (folder == "platform" && !inc.angled && !StartsWith(inc.name, "platform/")) {
         report("platform/ includes only platform/", what);
       }
-      if (folder == "game" || folder == "sound") {
-        if (!inc.angled && StartsWith(inc.name, "app/")) report(folder + "/ includes nothing of app/", what);
+      if (folder == "sound" && !inc.angled && (StartsWith(inc.name, "app/") || StartsWith(inc.name, "game/"))) {
+        report("sound/ includes nothing of app/ or game/", what);
+      }
+      // A dialog lays its controls out in Qt; the rest of sound/ reaches Qt only through it.
+      const bool soundDialog = folder == "sound" && IsSoundDialog(rel);
+      if (folder == "game" || (folder == "sound" && !soundDialog)) {
+        if (folder == "game" && !inc.angled && StartsWith(inc.name, "app/")) {
+          report("game/ includes nothing of app/", what);
+        }
         if (IsQtHeader(inc)) {
           report(folder + "/ includes no Qt header", what);
-        } else if (!inc.angled) {
+        } else if (!inc.angled && !(folder == "sound" && IsSoundDialog(inc.name))) {
           if (auto next = Resolve(root, file, inc.name)) {
             const std::string chain = qt.From(*next);
             if (!chain.empty()) report(folder + "/ includes no Qt header", what + " -> " + chain);
