@@ -39,12 +39,14 @@ int RecordingGameHost::MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT 
     answer = 0;
   }
   boxes.push_back(Box{owner, Text(text), Text(caption), type, answer});
+  if (whileShown) whileShown(Text(text));
   return answer;
 }
 
 int RecordingGameHost::ShowTimedMessage(LPCSTR text, LPCSTR caption, int x, int y, int cx, int cy,
                                         UINT timeout) {
   notices.push_back(Notice{Text(text), Text(caption), x, y, cx, cy, timeout});
+  if (whileShown) whileShown(Text(text));
   return noticeAnswer;
 }
 

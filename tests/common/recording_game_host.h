@@ -14,6 +14,7 @@
 // the test that caused it.
 #include <array>
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -73,6 +74,9 @@ class RecordingGameHost : public GameHost {
   std::deque<int> boxAnswers;
   std::vector<Notice> notices;
   int noticeAnswer = IDOK;
+  // Runs while a box or a notice is up, with its text: what a modal loop
+  // would do meanwhile (ticks of the window timers, for instance).
+  std::function<void(const std::string& text)> whileShown;
   int modifiedMarks = 0;
   int idleUpdates = 0;
   std::vector<Sound> sounds;
