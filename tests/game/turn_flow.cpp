@@ -63,6 +63,7 @@ ThrownDice PredictRoll(DWORD seed, bool animated) {
   }
   out.face0 = dice[0].face;
   out.face1 = dice[1].face;
+  out.stateAfter = crt::GetRandState();
   crt::SetRandState(kept);
   return out;
 }
@@ -89,7 +90,7 @@ const char* NameOf(Flow flow) {
   return "?";
 }
 
-TurnFlow::TurnFlow(const std::map<std::string, std::string>& settings, DWORD clockStart) {
+TurnFlow::TurnFlow(const Settings& settings, DWORD clockStart) {
   core::StartVirtualClock(clockStart);
   for (const auto& [entry, value] : settings) host.Put("GameSettings", entry, value);
   widget_ = std::make_unique<QWidget>();

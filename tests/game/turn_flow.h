@@ -6,6 +6,7 @@
 // records them.
 #include <QWidget>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,6 +25,7 @@ struct ThrownDice {
   int face0 = 0, face1 = 0;
   int ticks = 0;                 // ticks until both have landed
   std::vector<bool> evenSounds;  // the sound draws, in order: even or not
+  std::uint32_t stateAfter = 0;  // the generator's state once both have landed
 };
 ThrownDice PredictRoll(DWORD seed, bool animated = true);
 // The first tick count at or after `from` whose roll throws the two faces.
@@ -43,10 +45,13 @@ enum class Flow {
 };
 const char* NameOf(Flow flow);
 
+// Profile values of "GameSettings" by name.
+using Settings = std::map<std::string, std::string>;
+
 class TurnFlow {
  public:
   // Profile values of "GameSettings", read by the game's constructor.
-  explicit TurnFlow(const std::map<std::string, std::string>& settings = {}, DWORD clockStart = 1000000);
+  explicit TurnFlow(const Settings& settings = {}, DWORD clockStart = 1000000);
   ~TurnFlow();
   TurnFlow(const TurnFlow&) = delete;
   TurnFlow& operator=(const TurnFlow&) = delete;
