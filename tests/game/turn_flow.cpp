@@ -156,7 +156,7 @@ bool TurnFlow::Move(int fromPoint, int toPoint) {
   return true;
 }
 
-bool TurnFlow::PlayHumanTurn() {
+std::vector<MoveStep> TurnFlow::PlanHumanTurn(bool fewestHits) {
   CBackGammonGame& g = *game_;
   const int player = g.m_match.m_diceRoll.m_nPlayer;
   const gametest::LegalTurns legal = gametest::ListTurns(g, player, g.m_die[0].m_nFace, g.m_die[1].m_nFace);
@@ -168,17 +168,42 @@ bool TurnFlow::PlayHumanTurn() {
     return n;
   };
   std::stable_sort(byHits.begin(), byHits.end(),
-                   [&](const MoveCandidate* a, const MoveCandidate* b) { return hits(a) > hits(b); });
+                   [&](const MoveCandidate* a, const MoveCandidate* b) {
+                     return fewestHits ? hits(a) < hits(b) : hits(a) > hits(b);
+                   });
   for (const MoveCandidate* turn : byHits) {
-    const std::vector<MoveStep> steps = gametest::EnterableOrder(g, *turn, *scratch_);
-    if (steps.empty()) continue;
-    for (const MoveStep& s : steps) {
-      if (!Move(s.from, gametest::ToFixturePoint(player, s.to))) return false;
-      if (g.m_match.m_bGameOver) return true;
-    }
-    return true;
+    std::vector<MoveStep> steps = gametest::EnterableOrder(g, *turn, *scratch_);
+    if (!steps.empty()) return steps;
   }
-  return legal.turns.empty();
+  return {};
+}
+
+bool TurnFlow::PlayHumanTurn(bool fewestHits) {
+  CBackGammonGame& g = *game_;
+  const int player = g.m_match.m_diceRoll.m_nPlayer;
+  for (const MoveStep& s : PlanHumanTurn(fewestHits)) {
+    if (!Move(s.from, gametest::ToFixturePoint(player, s.to))) return false;
+    if (g.m_match.m_bGameOver) break;
+  }
+  return g.m_match.m_bGameOver || g.m_match.m_diceRoll.IsAllUsed();
+}
+
+bool TurnFlow::FinishHumanTurn() {
+  CBackGammonGame& g = *game_;
+  CDiceRoll& roll = g.m_match.m_diceRoll;
+  for (int guard = 0; guard < 4 && !roll.IsAllUsed() && !g.m_match.m_bGameOver; ++guard) {
+    bool moved = false;
+    for (int from = 0; from <= 25 && !moved; ++from) {
+      for (int to = -1; to <= 26 && !moved; ++to) {
+        if (to == 0 || to == 25) continue;
+        gametest::CopyPlayState(g, scratch_->game());
+        if (!scratch_->DragPoints(from, to)) continue;
+        moved = Move(from, to);
+      }
+    }
+    if (!moved) return false;
+  }
+  return g.m_match.m_bGameOver || roll.IsAllUsed();
 }
 
 Flow TurnFlow::State() {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/engine_board.h"
 #include "game/backgammon_game.h"
 #include "tests/common/recording_game_host.h"
 #include "tests/game/game_fixture.h"
@@ -75,8 +76,15 @@ class TurnFlow {
   // A human move as the board input makes and records it: the rules, the
   // history, the modified flag, the status bar and the end of the game.
   bool Move(int fromPoint, int toPoint);
-  // The legal turn that hits most (the first of them), entered move by move.
-  bool PlayHumanTurn();
+  // The legal turn of the roll that hits most (or, with `fewestHits`,
+  // least; the first of them), in an order the board accepts; empty when
+  // the roll has no move.
+  std::vector<MoveStep> PlanHumanTurn(bool fewestHits = false);
+  // That turn, entered move by move.
+  bool PlayHumanTurn(bool fewestHits = false);
+  // The rest of a turn from the present position and dice (after a take
+  // back, say): the first move the board accepts, again and again.
+  bool FinishHumanTurn();
   // The position, with nothing else changed.
   void SetPosition(const std::vector<gametest::Stack>& stacks) { gametest::PlaceStacks(*game_, stacks); }
 
