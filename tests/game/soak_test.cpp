@@ -101,6 +101,8 @@ class Soak {
     Remember();
   }
   void CountStart() { ++starts_; }
+  // Games ended: each one scored.
+  int Games() const { return starts_; }
   int Turns() const { return turns_; }
   const std::vector<std::string>& Problems() const { return problems_; }
 
@@ -224,6 +226,7 @@ TEST_P(SoakGames, ComputerAgainstComputer) {
     turns += soak.Turns();
   }
   EXPECT_GT(turns, 20 * kGamesPerShard);
+  RecordProperty("turns", turns);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, SoakGames, ::testing::Range(0, kGameShards));
@@ -232,6 +235,7 @@ class SoakMatches : public ::testing::TestWithParam<int> {};
 
 TEST_P(SoakMatches, ComputerAgainstComputer) {
   const int shard = GetParam();
+  int games = 0, turns = 0;
   for (int i = 0; i < kMatchesPerShard; ++i) {
     const int n = shard * kMatchesPerShard + i;
     SCOPED_TRACE(testing::Message() << "match " << n);
@@ -251,7 +255,11 @@ TEST_P(SoakMatches, ComputerAgainstComputer) {
     EXPECT_GE(g.m_match.LeadScore(), g.m_nTotalGamePoints);
     ASSERT_EQ(f.host.boxes.size(), 1u);
     EXPECT_EQ(f.host.boxes[0].caption, "End of session.");
+    games += soak.Games();
+    turns += soak.Turns();
   }
+  RecordProperty("games", games);
+  RecordProperty("turns", turns);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, SoakMatches, ::testing::Range(0, kMatchShards));
