@@ -21,7 +21,11 @@
 #include "platform/gdi/gdi.h"
 
 // The procedure of timer 1, the dice timer, on the view's window.
+inline constexpr UINT_PTR kDiceTimer = 1;
 void DiceTimerProc(HWND hwnd, UINT message, UINT_PTR idEvent, DWORD time);
+
+// The arrow or the hourglass (IDC_ARROW, IDC_WAIT) at once.
+void ShowCursorOf(LPCSTR name);
 
 // The dice of a roll as the engines take them: {lower, higher, 0, 0}, or
 // {d, d, d, d} for a double.

@@ -25,7 +25,7 @@ void CBackGammonGame::AnimatePickOrDrop(int mode, int x, int y) {
   Host().UpdateIdle();
   const int mover = PlayerToMove();
   const bool human = (mover == 1 || mover == 2) && m_match.m_nPlayerKind[mover] == 1;
-  SetCursor(LoadCursor(nullptr, human ? IDC_ARROW : IDC_WAIT));
+  ShowCursorOf(human ? IDC_ARROW : IDC_WAIT);
   const PathPoint& point = m_path[m_nPathIndex & 3];
   const POINT slot = SlotCentre(*this, point);
   m_sprite.m_nOwner = OwnerOfCell(*this, point);
@@ -40,7 +40,7 @@ void CBackGammonGame::AnimatePickOrDrop(int mode, int x, int y) {
 void CBackGammonGame::AnimatePath(int k1, int k2, int owner) {
   const int mover = PlayerToMove();
   const bool human = (mover == 1 || mover == 2) && m_match.m_nPlayerKind[mover] == 1;
-  SetCursor(LoadCursor(nullptr, human ? IDC_ARROW : IDC_WAIT));
+  ShowCursorOf(human ? IDC_ARROW : IDC_WAIT);
   Host().UpdateIdle();
   const PathPoint& from = m_path[k1 & 3];
   const PathPoint& to = m_path[k2 & 3];

@@ -1,7 +1,6 @@
 // The landing of the dice: the opening roll decided or the turn passed, the
 // roll counted by the rules engine and logged, then the human moves or the
-// computer plays. Also the end of a turn by the dice and the check for a
-// finished game.
+// computer plays. Also the check for a finished game.
 #include <algorithm>
 #include <cstdio>
 
@@ -10,12 +9,6 @@
 #include "game/game_text.h"
 #include "platform/core/tick_time.h"
 #include "platform/wnd/cursor.h"
-
-namespace {
-
-void ShowCursor(LPCSTR name) { SetCursor(LoadCursor(nullptr, name)); }
-
-}  // namespace
 
 void EngineDiceOf(int a, int b, std::int32_t (&dice)[4]) {
   if (a == b) {
@@ -60,15 +53,6 @@ int CBackGammonGame::CheckGameOver() {
     EndGame(1);
   }
   return r;
-}
-
-// Both dice show the between-turns picture in the colour of the next player.
-void CBackGammonGame::PassDiceTo(int player) {
-  for (CDieSprite& die : m_die) {
-    die.SetFace(17);
-    die.m_nOwner = player;
-  }
-  RedrawDice();
 }
 
 void CBackGammonGame::OnDiceLanded() {
@@ -128,7 +112,7 @@ void CBackGammonGame::OnDiceLanded() {
 
   const bool computer = m_match.m_nPlayerKind[roller] == 2;
   if (playable == 0) {
-    ShowCursor(IDC_ARROW);
+    ShowCursorOf(IDC_ARROW);
     if (computer) {
       Sleep(1000);
       EndTurn();
@@ -138,18 +122,18 @@ void CBackGammonGame::OnDiceLanded() {
   }
   if (!computer) {
     m_nCursorState = 2;
-    ShowCursor(IDC_ARROW);
+    ShowCursorOf(IDC_ARROW);
     RecordHumanRoll(playable, ForcedDieValue());
     m_bRollAgain = 0;
     return;
   }
 
-  ShowCursor(IDC_WAIT);
+  ShowCursorOf(IDC_WAIT);
   PlayComputerMove();
   roll.m_bRollPending = 1;
   roll.m_bMarkersHidden = 1;
   m_nCursorState = 1;
-  ShowCursor(IDC_ARROW);
+  ShowCursorOf(IDC_ARROW);
   if (CheckGameOver() != 0) return;
   const int next = roll.Opponent();
   PassDiceTo(next);
@@ -160,34 +144,4 @@ void CBackGammonGame::OnDiceLanded() {
   const bool crawfordBlocks = m_bCrawfordRule && !m_match.IsNotCrawfordGame();
   // A human who cannot double has nothing to do before rolling.
   m_bRollAgain = (m_match.m_nCubeOwner == roller && !nextIsComputer && !crawfordBlocks) || nextIsComputer;
-}
-
-void CBackGammonGame::EndTurn() {
-  CDiceRoll& roll = m_match.m_diceRoll;
-  if (!roll.IsAllUsed()) return;
-  RecordTurnEnd();
-  const int finished = roll.m_nPlayer;
-  const int next = roll.Opponent();
-  PassDiceTo(next);
-  roll.m_nPlayer = next;
-  roll.m_bRollPending = 1;
-  roll.m_bMarkersHidden = 1;
-  const bool nextIsComputer = m_match.m_nPlayerKind[next] == 2;
-  ShowCursor(nextIsComputer ? IDC_WAIT : IDC_ARROW);
-  m_bBoardDirty = 1;
-  UpdateBoard();
-  const bool crawfordBlocks = m_bCrawfordRule && !m_match.IsNotCrawfordGame();
-  if (m_match.m_nCubeOwner == finished && !nextIsComputer && !crawfordBlocks) {
-    // Inside the dice timer this rolls the next human's dice at once.
-    m_bRollAgain = 1;
-    return;
-  }
-  if (!nextIsComputer) return;
-  OfferComputerDouble(next, finished);
-  // The human refused, and the game ended without a next one.
-  if (m_match.m_bGameOver) return;
-  m_bBoardDirty = 1;
-  UpdateBoard();
-  RollDice();
-  m_bRollAgain = 1;
 }

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr UINT_PTR kDiceTimer = 1;
-
 // The game each view's dice timer belongs to.
 std::map<HWND, CBackGammonGame*>& TimerOwners() {
   static std::map<HWND, CBackGammonGame*> owners;

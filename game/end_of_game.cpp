@@ -24,7 +24,7 @@ void CBackGammonGame::EndGame(int reason) {
                 ColourName(2).GetString(), match.m_nScore[2], GameText(IDS_TARGET_IS).GetString(),
                 m_nTotalGamePoints);
   if (match.m_nGameMode != 3) {
-    KillTimer(m_hWndView, 1);
+    KillTimer(m_hWndView, kDiceTimer);
     Host().MessageBox(m_hWndView, text, caption, MB_OK);
   }
   m_bPaused = 0;
