@@ -52,6 +52,7 @@ void CBackGammonGame::SetEngineStyle(int style) { ::SetEngineStyle(style); }
 
 
 void CBackGammonGame::NewGame() {
+  ReturnCarried();
   StopDiceRoll();
   FillStartPosition(m_board);
   m_board.cells[1][kBarColumn].Set(0, 2);
@@ -76,6 +77,7 @@ void CBackGammonGame::NewGame() {
 
 void CBackGammonGame::NewMatch() {
   if (!m_bIsPointGame) return;
+  ReturnCarried();
   StopDiceRoll();
   FillStartPosition(m_board);
   m_match.NewMatch(m_nTotalGamePoints);

@@ -139,6 +139,35 @@ class CBackGammonGame {
   void AnimatePickOrDrop(int mode, int x, int y);
   void AnimatePath(int k1, int k2, int owner);
   void AnimateSprite(int x1, int y1, int x2, int y2, int mode);
+  // The centre of a path point's slot in window coordinates, tall stacks in layers.
+  POINT SlotCentre(const PathPoint& point) const;
+
+  // Board input from the view, in client coordinates: a press on a die rolls
+  // or ends the turn, on the cube doubles; a press on a checker picks it up,
+  // the next press or the release puts it down.
+  void OnDiceClick(int x, int y);
+  void OnCubeClick(int x, int y);
+  void OnBoardClick(int x, int y);
+  void OnMouseMove(int x, int y);
+  void DropCarried();
+  void BeginBoardDrag(int x, int y);
+  void EndBoardDrag(int x, int y);
+  // 1..12 a board column + 1, 13 the bar, 14 the tray, 0 none.
+  int ColumnFromPoint(int x, int y) const;
+  BOOL IsRuleGame() const { return m_bFreeGame ? 0 : 1; }
+  // A checker is off its cell in the player's hand: whatever would change the
+  // game waits until it is put down.
+  BOOL IsCarrying() const { return m_nCursorState == 3 ? 1 : 0; }
+  // Puts a carried checker back on its cell at once, without a move.
+  void ReturnCarried();
+  // The keyboard's pointer over the 14 stops of the board (direction 0 stay,
+  // 1 left, 2 right, 3 down, 4 up), and Enter as a click there.
+  void MoveKeyCursor(POINT* point, int direction);
+  void OnArrowLeft(POINT* point) { MoveKeyCursor(point, 1); }
+  void OnArrowRight(POINT* point) { MoveKeyCursor(point, 2); }
+  void OnArrowDown(POINT* point) { MoveKeyCursor(point, 3); }
+  void OnArrowUp(POINT* point) { MoveKeyCursor(point, 4); }
+  void OnKeyClick(POINT* point);
 
   // The position with `player` as owner 1 (mirrored for player 2).
   BoardPoints PositionOf(int player);
@@ -262,6 +291,11 @@ class CBackGammonGame {
   void WriteCubeToHistory();
   void ShowDiceOfPlayerToMove();
   bool IsStepLegalFrom(int row, int col, int die) const;
+  // The board input's two halves.
+  void PickUpChecker(int row, int col, int x, int y);
+  void PutDownChecker(int row, int col, int x, int y);
+  bool IsHumanToMove() const;
+  void FlashSprite(int mode);
   bool HoldsOpponent(int row, int col) const;
   void StepDiceBytes(std::int8_t (&dice)[4]) const;
   int MoverBarCount() const;

@@ -219,8 +219,9 @@ void CBackGammonGame::RefreshDiceSquares(HDC window, HDC work) {
 }
 
 void CBackGammonGame::UpdateBoard() {
-  // Before the view has loaded the graphics there is nothing to draw with.
-  if (m_ptOrigin.x == 0 || m_hOffscreenDC == nullptr) return;
+  // Before the view has loaded the graphics there is nothing to draw with. An
+  // origin of 0 is an ordinary place for a board in a narrow window.
+  if (m_hOffscreenDC == nullptr) return;
   PlaceDice();
   HDC window = GetDC(m_hWndView);
   SelectPalette(window, m_hPalette, FALSE);

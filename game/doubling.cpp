@@ -28,7 +28,7 @@ void CBackGammonGame::AcceptDouble() {
 }
 
 void CBackGammonGame::OnDouble() {
-  if (m_moveLog.curMove < 2) return;
+  if (m_moveLog.curMove < 2 || IsCarrying()) return;
   // A double while the dice roll would be a double after rolling.
   if (IsDiceRolling()) return;
   const CDiceRoll& roll = m_match.m_diceRoll;

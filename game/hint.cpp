@@ -8,7 +8,9 @@ BOOL g_bHintPlaying = FALSE;
 BOOL CBackGammonGame::IsHintRunning() const { return g_bHintPlaying; }
 
 void CBackGammonGame::OnHint() {
-  if (g_bHintPlaying) return;
+  // The hint plays on the board and puts the position back: a checker in the
+  // player's hand would be lost.
+  if (g_bHintPlaying || IsCarrying()) return;
   const BoardGrid board = m_board;
   // The whole roll as it stands, counters and all: rebuilding it would give
   // back a die already played when the rest of the roll cannot be played.

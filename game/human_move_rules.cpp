@@ -45,6 +45,11 @@ bool CBackGammonGame::IsComputerToMove() const {
   return (p == 1 || p == 2) && m_match.m_nPlayerKind[p] == 2;
 }
 
+bool CBackGammonGame::IsHumanToMove() const {
+  const int p = PlayerToMove();
+  return (p == 1 || p == 2) && m_match.m_nPlayerKind[p] == 1;
+}
+
 int CBackGammonGame::MoveDistance() const { return Distance(m_move[0]); }
 
 int CBackGammonGame::StepDistance(int k) const {

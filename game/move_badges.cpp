@@ -107,28 +107,3 @@ void CBackGammonGame::RedrawMoveBadges() {
   if (!m_bLegalMovesIndication || !g_bCarrying || m_hOffscreenDC == nullptr) return;
   DrawBadges(false);
 }
-
-void CBackGammonGame::CellScreenPoint(int row, int column, POINT* pt) const {
-  const BoardGeometry& g = m_geometry[m_nSizeIndex];
-  const int w = g.nCheckerSize;
-  const int s = m_sprite.m_nSize;
-  const int count = m_board.cells[row][column].count;
-  int slot = count > 0 ? count - 1 : 0;
-  if (g_bCarrying) ++slot;
-  if (slot > 5) slot = 5;
-  if (column == 13) {
-    TraySlotPosition(row == 0 ? 1 : 2, slot, pt);
-  } else {
-    const int fromEdge = g.nBorder + slot * w;
-    pt->y = row == 0 ? fromEdge + s / 2 : (g.nBoardHeight - w) - fromEdge + s / 2;
-    if (column == 12) {
-      pt->x = g.nBoardWidth / 2;
-      pt->y += row == 0 ? s / 2 : -(s / 2);
-    } else {
-      const int d = DisplayColumn(column);
-      pt->x = w * d + g.nFrameWidth + (d > 5 ? g.nBarWidth : 0) + w / 2;
-    }
-  }
-  pt->x += m_ptOrigin.x;
-  pt->y += m_ptOrigin.y;
-}

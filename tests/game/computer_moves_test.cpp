@@ -122,7 +122,10 @@ TEST(ComputerMoves, PausesBetweenSteps) {
     SCOPED_TRACE(testing::Message() << "speed " << c.speed << " flashing " << c.flashing);
     TurnFlow f(Settings{{"ComputerSpeed", c.speed}, {"Enable piece flashing.", c.flashing}});
     std::vector<DWORD> pauses;
-    core::SetVirtualSleepListener([&](DWORD ms) { pauses.push_back(ms); });
+    // The computer's own pauses: those of the checkers' travel come while the sprite moves.
+    core::SetVirtualSleepListener([&](DWORD ms) {
+      if (!f.game().m_sprite.m_bActive) pauses.push_back(ms);
+    });
     LandComputerRoll(f, 1, {{17, 1, 1}, {20, 2, 1}, {19, 2, 2}, {1, 2, 12}}, 3, 2);
     EXPECT_EQ(pauses, c.pauses);
   }

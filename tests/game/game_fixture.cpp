@@ -20,8 +20,13 @@ void CellOf(int player, int point, int& row, int& col) {
 
 GameFixture::GameFixture() : m_game(std::make_unique<CBackGammonGame>()) {
   CBackGammonGame& g = game();
-  // No window: an origin of 0 keeps the board from being drawn.
-  g.m_ptOrigin = {0, 0};
+  // The metrics of the largest board, nothing drawn (no graphics are loaded),
+  // and animations without pauses.
+  g.m_nGeometryCount = FillBoardGeometry(g.m_geometry);
+  g.m_ptOrigin = {40, 41};
+  g.m_sprite.m_nSize = g.m_geometry[0].nCheckerSize;
+  g.m_nAnimationSpeed = 40;
+  g.m_bAnimationDisabled = 1;
   g.m_match.m_nGameMode = 2;
   g.m_match.m_nPlayerKind[1] = 1;
   g.m_match.m_nPlayerKind[2] = 1;
@@ -83,54 +88,17 @@ bool GameFixture::Drag(int fromRow, int fromCol, int toRow, int toCol) {
 }
 
 bool DragChecker(CBackGammonGame& g, int fromRow, int fromCol, int toRow, int toCol) {
-  BoardGrid& grid = g.m_board;
-  GridCell& source = grid.cells[fromRow][fromCol];
-  // The pick-up gates of a rule game: the bar first, never the tray, only
-  // the mover's own checkers.
-  const int player = g.m_match.m_diceRoll.m_nPlayer;
-  if (!g.m_bFreeGame) {
-    const bool onBar = grid.cells[player == 1 ? 0 : 1][kBarColumn].count > 0;
-    if ((onBar && fromCol != kBarColumn) || fromCol == kTrayColumn) return false;
-    if (source.count > 0 && source.owner != player) return false;
-  }
-  if (source.count == 0) return false;
-  // Pick-up: the checker leaves its cell.
-  MoveRecord& m0 = g.m_move[0];
-  m0.Clear();
-  m0.fromCol = fromCol;
-  m0.fromRow = fromRow;
-  m0.playerKind = g.m_match.m_nPlayerKind[g.m_match.m_diceRoll.m_nPlayer];
-  g.m_sprite.m_nOwner = source.owner;
-  source.count -= 1;
-  g.m_nCursorState = 3;
-  const auto giveBack = [&] {
-    m0.hit = 0;
-    source.count += 1;
-    g.m_nCursorState = 2;
-    return false;
-  };
-  const int mover = g.m_sprite.m_nOwner;
-  if (toCol == kTrayColumn) toRow = mover == 2 ? 1 : 0;
-  if (toCol == kBarColumn) return giveBack();
-  GridCell& target = grid.cells[toRow][toCol];
-  if (target.count == 0) target.owner = static_cast<std::uint8_t>(mover);
-  if (target.owner != mover && target.count >= 2) return giveBack();
-  m0.toCol = toCol;
-  m0.toRow = toRow;
-  if (target.owner != mover) {
-    m0.hit = 1;
-    if (!g.CommitHumanMove()) return giveBack();
-    const int hitOwner = target.owner;
-    target.owner = static_cast<std::uint8_t>(mover);
-    GridCell& bar = grid.cells[hitOwner == 1 ? 0 : 1][kBarColumn];
-    bar.owner = static_cast<std::uint8_t>(hitOwner);
-    bar.count += 1;
-  } else {
-    if (!g.CommitHumanMove()) return giveBack();
-    target.count += 1;
-  }
-  g.m_nCursorState = 2;
-  return true;
+  // A press on the top checker of the cell, the pointer carried to the
+  // target's next slot, and the release there.
+  POINT from{};
+  g.CellScreenPoint(fromRow, fromCol, &from);
+  g.OnBoardClick(from.x, from.y);
+  if (!g.IsCarrying()) return false;
+  POINT to{};
+  g.CellScreenPoint(toRow, toCol, &to);
+  g.OnMouseMove(to.x, to.y);
+  g.DropCarried();
+  return g.m_bDropRefused == 0;
 }
 
 bool GameFixture::DragPoints(int fromPoint, int toPoint) { return DragCheckerPoints(game(), fromPoint, toPoint); }

@@ -1,6 +1,6 @@
 #pragma once
 // A game object on the heap with a position set up point by point, the dice
-// of a roll, and the human's carrying of a checker as the board input does it.
+// of a roll, and the human's moves made through the board input.
 #include <memory>
 #include <vector>
 
@@ -26,8 +26,8 @@ class GameFixture {
   // playable count or the forced die says otherwise.
   void Roll(int player, int face0, int face1, int playable = -1, int forced = 0);
 
-  // Picks the top checker of a cell up and puts it down on another, as the
-  // board input does; true when the move stood.
+  // Picks the top checker of a cell up and puts it down on another through
+  // the board input; true when the move stood.
   bool Drag(int fromRow, int fromCol, int toRow, int toCol);
   bool DragPoints(int fromPoint, int toPoint);  // tray: 26 for player 1, -1 for player 2
 
@@ -46,8 +46,8 @@ void PlaceStacks(CBackGammonGame& game, const std::vector<Stack>& stacks);
 // Checkers of a player on the board, the bars and the trays.
 int CountCheckers(const CBackGammonGame& game, int player);
 
-// Picks the top checker of a cell up and puts it down on another as the
-// board input does, for the player to move; true when the move stood.
+// A press on the top checker of a cell and its release on another, through
+// the board input (which also records a move that stood); true when it stood.
 bool DragChecker(CBackGammonGame& game, int fromRow, int fromCol, int toRow, int toCol);
 // The same between engine points of the player to move (trays 26 and -1).
 bool DragCheckerPoints(CBackGammonGame& game, int fromPoint, int toPoint);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/engine.h"
 #include "tests/game/legal_turns.h"
 
 namespace {
@@ -11,7 +12,7 @@ namespace {
 using gametest::GameFixture;
 using gametest::LegalTurns;
 
-// Plays rolls and drags as the turn flow and the board input record them.
+// Plays rolls as the turn flow records them, and drags through the board input.
 class Script {
  public:
   explicit Script(GameFixture& f) : f_(f) {}
@@ -19,6 +20,11 @@ class Script {
   Script& Roll(int player, int face0, int face1) {
     CBackGammonGame& g = f_.game();
     legal_ = gametest::ListTurns(g, player, face0, face1);
+    // The engine's answer to the roll, from which the board input records
+    // the playable dice of each move, as the landing of the dice asks for it.
+    std::int32_t dice[4];
+    EngineDiceOf(face0, face1, dice);
+    ChooseClassicMove(g.PositionOf(player), dice);
     g.m_moveLog.AppendRoll(face0, face1, legal_.playable);
     f_.Roll(player, face0, face1, legal_.playable, legal_.forced);
     if (legal_.playable > 0 && g.m_match.m_nPlayerKind[player] == 1) {
@@ -28,7 +34,6 @@ class Script {
   }
   Script& Move(int from, int to) {
     EXPECT_TRUE(f_.DragPoints(from, to)) << from << " -> " << to;
-    f_.game().RecordHumanMove(legal_.playable, legal_.forced);
     return *this;
   }
   // A computer's step straight into the log, as its move player does.
@@ -212,7 +217,6 @@ TEST(NavigationLog, ADifferentMoveAfterReplayCountsInTheHumansRoll) {
   ASSERT_EQ(g.m_history.m_nCurrent, 6);
   EXPECT_EQ(g.m_moveLog.curMove, 4);
   ASSERT_TRUE(f->DragPoints(18, 13));
-  g.RecordHumanMove(2, 0);
   const CMoveLog& log = g.m_moveLog;
   EXPECT_EQ(log.curRoll, 3);
   EXPECT_EQ(log.movesDone[3], 1);

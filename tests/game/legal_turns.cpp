@@ -65,6 +65,8 @@ void CopyPlayState(const CBackGammonGame& from, CBackGammonGame& to) {
   }
   for (int p = 0; p < 3; ++p) to.m_match.m_nPlayerKind[p] = from.m_match.m_nPlayerKind[p];
   to.m_bFreeGame = from.m_bFreeGame;
+  // A bear-off that ended an earlier trial's game must not lock the board.
+  to.m_match.m_bGameOver = from.m_match.m_bGameOver;
 }
 
 std::vector<MoveStep> EnterableOrder(const CBackGammonGame& game, const MoveCandidate& turn,

@@ -295,7 +295,10 @@ TEST(TwoHumans, AMatchToFiveThroughTheCrawfordGame) {
 // every game's points are its result times its cube, and only the end of
 // the match is shown.
 TEST(TwoComputers, AMatchToSeven) {
-  TurnFlow f(Settings{{"Automatic Doubling", "1"}, {"Crawford Rule", "1"}, {"ComputerSpeed", "20"}}, 780000);
+  // Checkers travel without pauses at this speed, so the games below follow from the clock alone.
+  TurnFlow f(Settings{{"Automatic Doubling", "1"}, {"Crawford Rule", "1"}, {"ComputerSpeed", "20"},
+                      {"AnimationSpeed", "40"}},
+             780000);
   f.SetPlayers(3, 2, 2);
   CBackGammonGame& g = f.game();
   g.m_nComputerLevel = 2;

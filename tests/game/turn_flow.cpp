@@ -146,15 +146,7 @@ void TurnFlow::Gesture() {
   }
 }
 
-bool TurnFlow::Move(int fromPoint, int toPoint) {
-  CBackGammonGame& g = *game_;
-  if (!gametest::DragCheckerPoints(g, fromPoint, toPoint)) return false;
-  g.RecordHumanMove(g.CountPlayableDice(), g.ForcedDieValue());
-  if (g.m_match.m_nGameMode != 3) host.SetModified();
-  g.UpdateStatusBar();
-  g.CheckGameOver();
-  return true;
-}
+bool TurnFlow::Move(int fromPoint, int toPoint) { return gametest::DragCheckerPoints(*game_, fromPoint, toPoint); }
 
 std::vector<MoveStep> TurnFlow::PlanHumanTurn(bool fewestHits) {
   CBackGammonGame& g = *game_;

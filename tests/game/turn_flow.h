@@ -2,8 +2,7 @@
 // A game object with a view window of its own, on the virtual clock, whose
 // surroundings are the recording host: the dice timer runs tick by tick on
 // demand, the dice of a roll gesture can be chosen by the time it is made,
-// and the human's moves go through the board's rules as the board input
-// records them.
+// and the human's moves go through the board input.
 #include <QWidget>
 
 #include <cstdint>
@@ -73,7 +72,7 @@ class TurnFlow {
   // end of the turn. Nothing while no game is in progress or a computer is
   // to move, unless the opening roll waits.
   void Gesture();
-  // A human move as the board input makes and records it: the rules, the
+  // A human move through the board input, which records it: the rules, the
   // history, the modified flag, the status bar and the end of the game.
   bool Move(int fromPoint, int toPoint);
   // The legal turn of the roll that hits most (or, with `fewestHits`,
