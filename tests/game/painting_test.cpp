@@ -179,6 +179,28 @@ TEST(UpdateBoardTest, NothingToDoDrawsNothingButPlacesTheDice) {
   EXPECT_EQ(game.m_die[0].m_y, 41 + 258);
 }
 
+// The smallest board in a window 48 pixels wide stands at x 0: it is drawn
+// like any other.
+TEST(UpdateBoardTest, ABoardAtTheLeftEdgeOfTheWindowIsDrawn) {
+  BoardFixture board(48, 100);
+  CBackGammonGame& game = board.Game();
+  ASSERT_EQ(game.m_nSizeIndex, 44);
+  ASSERT_EQ(game.m_ptOrigin.x, 0);
+  ClearGrid(game);
+  const BoardGeometry& g = game.m_geometry[44];
+  const int y0 = game.m_ptOrigin.y;
+  // The right half of the board's top border, clear of the dice and the cube.
+  const auto drawn = [&] {
+    int same = 0;
+    for (int x = g.nBoardWidth / 2; x < g.nBoardWidth; ++x) same += Shown(game, x, y0) == BoardPixel(game, x, 0);
+    return same;
+  };
+  ASSERT_LT(drawn(), g.nBoardWidth / 2);
+  game.m_bBoardDirty = 1;
+  game.UpdateBoard();
+  EXPECT_EQ(drawn(), g.nBoardWidth / 2);
+}
+
 TEST(UpdateBoardTest, DiceOfPlayerOneStandInTheLeftHalf) {
   BoardFixture board(1004, 700);
   CBackGammonGame& game = board.Game();
