@@ -216,15 +216,19 @@ void CDocument::ReportSaveLoadException(LPCSTR, CException* e, BOOL bSaving, UIN
 void CDocument::Serialize(CArchive&) {}
 
 BOOL CDocument::DoSave(LPCSTR lpszPathName, BOOL bReplace) {
-  CString name = lpszPathName != nullptr ? CString(lpszPathName) : m_strPathName;
+  CString name = lpszPathName != nullptr ? CString(lpszPathName) : CString();
   if (name.IsEmpty()) {
     CWinApp* app = AfxGetApp();
     if (app == nullptr) return FALSE;
-    name = m_strTitle.IsEmpty() ? AfxFrameworkString(AFX_IDS_UNTITLED) : m_strTitle;
-    CString ext;
-    if (bReplace && m_pDocTemplate != nullptr && m_pDocTemplate->GetDocString(ext, CDocTemplate::filterExt) &&
-        !ext.IsEmpty() && name.Find('.') < 0) {
-      name += ext;
+    // The prompt proposes the file's name, or the title for a new document.
+    name = m_strPathName;
+    if (bReplace && name.IsEmpty()) {
+      name = m_strTitle.IsEmpty() ? AfxFrameworkString(AFX_IDS_UNTITLED) : m_strTitle;
+      CString ext;
+      if (m_pDocTemplate != nullptr && m_pDocTemplate->GetDocString(ext, CDocTemplate::filterExt) && !ext.IsEmpty() &&
+          name.Find('.') < 0) {
+        name += ext;
+      }
     }
     if (!app->DoPromptFileName(name, bReplace ? AFX_IDS_SAVEFILE : AFX_IDS_SAVEFILECOPY,
                                OFN_HIDEREADONLY | OFN_PATHMUSTEXIST, FALSE, m_pDocTemplate)) {
@@ -239,7 +243,10 @@ BOOL CDocument::DoSave(LPCSTR lpszPathName, BOOL bReplace) {
 
 BOOL CDocument::DoFileSave() {
   const QFileInfo info(QString::fromUtf8(m_strPathName.GetString()));
-  if (m_strPathName.IsEmpty() || !info.isFile() || !info.isWritable()) return DoSave(nullptr);
+  // A file nobody may write counts as read-only, also for a user who could.
+  const bool readOnly = !info.isWritable() || (info.permissions() & (QFileDevice::WriteOwner |
+                                                                     QFileDevice::WriteGroup | QFileDevice::WriteOther)) == 0;
+  if (m_strPathName.IsEmpty() || !info.isFile() || readOnly) return DoSave(nullptr);
   return DoSave(m_strPathName);
 }
 

@@ -11,13 +11,27 @@
 #include "platform/afx/message_filter.h"
 #include "platform/afx/win_app.h"
 
+namespace {
+// The quit asked for while the loop was not running yet: the loop ends at once.
+bool g_inRun = false;
+bool g_quitPending = false;
+int g_pendingCode = 0;
+}  // namespace
+
 int CWinApp::Run() {
   afx::InstallMessageFilter();
   afx::StartIdleProcessing();
   // The program ends when it says so, not when its last window closes.
   QApplication::setQuitOnLastWindowClosed(false);
   if (m_pMainWnd == nullptr) AfxPostQuitMessage(0);
-  m_nExitCode = QApplication::exec();
+  if (g_quitPending) {
+    g_quitPending = false;
+    m_nExitCode = g_pendingCode;
+  } else {
+    g_inRun = true;
+    m_nExitCode = QApplication::exec();
+    g_inRun = false;
+  }
   return ExitInstance();
 }
 
@@ -54,7 +68,12 @@ void CWinApp::DoWaitCursor(int nCode) {
 
 void AfxPostQuitMessage(int nExitCode) {
   if (qApp == nullptr) return;
-  // Queued, so that a loop about to start still sees it.
+  if (!g_inRun) {
+    // Qt would also end every later modal loop at once: Run ends instead.
+    g_quitPending = true;
+    g_pendingCode = nExitCode;
+    return;
+  }
   QTimer::singleShot(0, qApp, [nExitCode] { QCoreApplication::exit(nExitCode); });
 }
 
