@@ -87,8 +87,10 @@ BOOL CToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
 }
 
 BOOL CToolBar::LoadToolBar(UINT nIDResource) {
+  CFrameWnd* frame = GetParentFrame();
+  if (frame == nullptr) return FALSE;
   std::map<int, UINT> bySlot;
-  for (const CommandRow& row : afx::FindCommandTable(nIDResource)) {
+  for (const CommandRow& row : frame->CommandRows()) {
     if (row.id != 0 && row.toolbarSlot >= 0) bySlot[row.toolbarSlot] = row.id;
   }
   std::vector<UINT> ids;

@@ -17,8 +17,8 @@ class CToolBar : public CControlBar {
  public:
   // Into a frame, docked at the top.
   BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP, UINT nID = AFX_IDW_TOOLBAR);
-  // The buttons of the frame's command table (their slots) with the images of
-  // bitmap resource nIDResource.
+  // The buttons of the frame's command table (in their slots) with the images
+  // of bitmap resource nIDResource.
   BOOL LoadToolBar(UINT nIDResource);
   // Buttons in order, ID_SEPARATOR (0) for a separator; images in the order of
   // the buttons, cut from the strip.

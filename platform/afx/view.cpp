@@ -52,6 +52,7 @@ BOOL CView::Create(LPCSTR, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rec
   m_hFrame = pParentWnd != nullptr ? pParentWnd->GetSafeHwnd() : nullptr;
   wnd::EnableWindowSurface(m_hWnd);
   wnd::EnableInputMessages(m_hWnd);
+  wnd::EnableSetCursorMessages();
   if (!(cs.style & WS_VISIBLE)) widget->hide();
   if (SendMessage(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
     DestroyWindow();
