@@ -47,14 +47,17 @@ class AppMessageFilter : public QObject {
     if (!IsFilteredType(e->type()) || !watched->isWidgetType()) return false;
     // An event that is not taken goes on to the parent widgets: seen once.
     const auto* input = static_cast<const QInputEvent*>(e);
-    if (e == last_ && input->timestamp() == lastTime_ && e->type() == lastType_) return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    if (e == last_ && e->type() == lastType_ && !lastWidget_.isNull() && widget->isAncestorOf(lastWidget_)) {
+      return false;
+    }
     last_ = e;
-    lastTime_ = input->timestamp();
     lastType_ = e->type();
+    lastWidget_ = widget;
     afx::RequestIdle(true);
     CWinApp* app = AfxGetApp();
     MSG msg{};
-    if (app == nullptr || !afx::TranslateToMsg(e, static_cast<QWidget*>(watched), &msg)) return false;
+    if (app == nullptr || !afx::TranslateToMsg(e, widget, &msg)) return false;
     const BYTE previous = g_keyFlags;
     const bool wasTranslating = g_translating;
     g_keyFlags = FlagsOf(input->modifiers());
@@ -67,8 +70,8 @@ class AppMessageFilter : public QObject {
 
  private:
   const QEvent* last_ = nullptr;
-  quint64 lastTime_ = 0;
   QEvent::Type lastType_ = QEvent::None;
+  QPointer<QWidget> lastWidget_;
 };
 
 }  // namespace

@@ -120,6 +120,8 @@ class CWinApp : public CCmdTarget {
   friend void AfxPostQuitMessage(int nExitCode);
   friend int AfxWinMain(int& argc, char** argv);
   int m_nExitCode = 0;
+  BOOL m_bInRun = FALSE;
+  BOOL m_bQuitPending = FALSE;
 };
 
 // Runs the application object: makes the Qt application when there is none,

@@ -11,26 +11,18 @@
 #include "platform/afx/message_filter.h"
 #include "platform/afx/win_app.h"
 
-namespace {
-// The quit asked for while the loop was not running yet: the loop ends at once.
-bool g_inRun = false;
-bool g_quitPending = false;
-int g_pendingCode = 0;
-}  // namespace
-
 int CWinApp::Run() {
   afx::InstallMessageFilter();
   afx::StartIdleProcessing();
   // The program ends when it says so, not when its last window closes.
   QApplication::setQuitOnLastWindowClosed(false);
   if (m_pMainWnd == nullptr) AfxPostQuitMessage(0);
-  if (g_quitPending) {
-    g_quitPending = false;
-    m_nExitCode = g_pendingCode;
+  if (m_bQuitPending) {
+    m_bQuitPending = FALSE;
   } else {
-    g_inRun = true;
+    m_bInRun = TRUE;
     m_nExitCode = QApplication::exec();
-    g_inRun = false;
+    m_bInRun = FALSE;
   }
   return ExitInstance();
 }
@@ -67,11 +59,13 @@ void CWinApp::DoWaitCursor(int nCode) {
 }
 
 void AfxPostQuitMessage(int nExitCode) {
-  if (qApp == nullptr) return;
-  if (!g_inRun) {
-    // Qt would also end every later modal loop at once: Run ends instead.
-    g_quitPending = true;
-    g_pendingCode = nExitCode;
+  CWinApp* app = AfxGetApp();
+  if (qApp == nullptr || app == nullptr) return;
+  if (!app->m_bInRun) {
+    // The loop has not started: Run ends at once. (Qt's own quit would also
+    // end every later modal loop at once.)
+    app->m_bQuitPending = TRUE;
+    app->m_nExitCode = nExitCode;
     return;
   }
   QTimer::singleShot(0, qApp, [nExitCode] { QCoreApplication::exit(nExitCode); });

@@ -269,4 +269,9 @@ CTestApp::CTestApp() : CWinApp("Test App") {
   AddCommandHandler(ID_FILE_NEW, &CWinApp::OnFileNew);
 }
 
+BOOL CTestApp::PreTranslateMessage(MSG* pMsg) {
+  if (m_filter && m_filter(pMsg)) return TRUE;
+  return CWinApp::PreTranslateMessage(pMsg);
+}
+
 void CTestApp::OnApp() { Note("app", afxtest::kCmdApp); }

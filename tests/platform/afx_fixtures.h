@@ -144,6 +144,9 @@ class CTestTemplate : public CSingleDocTemplate {
 class CTestApp : public CWinApp {
  public:
   CTestApp();
+  // Sees every message first; TRUE eats it.
+  std::function<BOOL(MSG*)> m_filter;
+  BOOL PreTranslateMessage(MSG* pMsg) override;
 
  private:
   void OnApp();

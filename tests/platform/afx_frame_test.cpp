@@ -22,6 +22,15 @@ namespace {
 
 using namespace afxtest;
 
+// The log without the update handlers' entries (idle time may run them).
+std::vector<std::string> FrameLog() {
+  std::vector<std::string> out;
+  for (const std::string& e : Log()) {
+    if (e.rfind("doc:update", 0) != 0) out.push_back(e);
+  }
+  return out;
+}
+
 class AfxFrame : public AfxStack {
  protected:
   QMainWindow* Window() const { return qobject_cast<QMainWindow*>(frame_->GetWidget()); }
@@ -107,15 +116,6 @@ TEST_F(AfxFrame, AcceleratorsMatchTheirModifiersExactlyAndDisabledOnesTakeTheKey
   }
 }
 
-// The log without the update handlers' entries.
-std::vector<std::string> FrameLog() {
-  std::vector<std::string> out;
-  for (const std::string& e : Log()) {
-    if (e.rfind("doc:update", 0) != 0) out.push_back(e);
-  }
-  return out;
-}
-
 TEST_F(AfxFrame, MenuCommandsRunAfterTheMenuLoopHasEnded) {
   QMenu* edit = TopMenu("&Edit");
   ClearLog();
@@ -136,7 +136,7 @@ TEST_F(AfxFrame, MenuCommandsRunAfterTheMenuLoopHasEnded) {
   EXPECT_EQ(FrameLog(), std::vector<std::string>{"frame:entermenu"});
   emit TopMenu("&View")->aboutToHide();
   Pump();
-  EXPECT_EQ(Log().back(), "frame:exitmenu");
+  EXPECT_EQ(FrameLog().back(), "frame:exitmenu");
 }
 
 TEST_F(AfxFrame, PromptsShowInPaneZeroAndTheIdleTextAfter) {
@@ -219,7 +219,7 @@ TEST_F(AfxFrame, PrivateMessagesPostedFromAnyThreadReachTheFrameAndADeadOneDrops
   poster.join();
   ClearLog();
   Pump();
-  EXPECT_EQ(Log(), (std::vector<std::string>{"frame:ping:1", "frame:ping:2", "frame:ping:3"}));
+  EXPECT_EQ(FrameLog(), (std::vector<std::string>{"frame:ping:1", "frame:ping:2", "frame:ping:3"}));
 
   auto* other = new CTestFrame;
   ASSERT_TRUE(other->LoadFrame(kResource));
