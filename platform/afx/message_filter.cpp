@@ -48,7 +48,8 @@ class AppMessageFilter : public QObject {
     // An event that is not taken goes on to the parent widgets: seen once.
     const auto* input = static_cast<const QInputEvent*>(e);
     auto* widget = static_cast<QWidget*>(watched);
-    if (e == last_ && e->type() == lastType_ && !lastWidget_.isNull() && widget->isAncestorOf(lastWidget_)) {
+    if (e == last_ && e->type() == lastType_ && !lastWidget_.isNull() && widget != lastWidget_ &&
+        widget->isAncestorOf(lastWidget_)) {
       return false;
     }
     last_ = e;

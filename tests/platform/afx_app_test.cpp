@@ -74,6 +74,9 @@ TEST_F(AfxApp, TheFilterSeesKeysAndButtonsFirstForTheWindowTheyAreFor) {
   EXPECT_EQ(seen[0].message, WM_KEYDOWN);
   EXPECT_EQ(seen[0].wParam, static_cast<WPARAM>(VK_SPACE));
   EXPECT_EQ(seen[0].hwnd, view_->GetSafeHwnd());
+  // The same event object again (Qt reuses them): a new message, not the old one passed on.
+  QCoreApplication::sendEvent(view_->GetWidget(), &press);
+  EXPECT_EQ(seen.size(), 2u);
 
   // A press on a toolbar button is for the toolbar, in its coordinates.
   auto* bar = qobject_cast<QToolBar*>(frame_->m_wndToolBar.GetWidget());
