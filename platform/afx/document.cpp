@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <exception>
 
 #include "platform/afx/afx_message_box.h"
 #include "platform/afx/command_ids.h"
@@ -158,6 +159,12 @@ BOOL CDocument::OnOpenDocument(LPCSTR lpszPathName) {
     SetModifiedFlag(wasModified);
     ReportSaveLoadException(lpszPathName, &e, FALSE, AFX_IDP_FAILED_TO_OPEN_DOC);
     return FALSE;
+  } catch (const std::exception&) {
+    // Out of memory for what a damaged file claims, say.
+    file.Abort();
+    SetModifiedFlag(wasModified);
+    ReportSaveLoadException(lpszPathName, nullptr, FALSE, AFX_IDP_FAILED_TO_OPEN_DOC);
+    return FALSE;
   }
   SetModifiedFlag(FALSE);
   return TRUE;
@@ -179,6 +186,10 @@ BOOL CDocument::OnSaveDocument(LPCSTR lpszPathName) {
   } catch (CException& e) {
     file.Abort();
     ReportSaveLoadException(lpszPathName, &e, TRUE, AFX_IDP_FAILED_TO_SAVE_DOC);
+    return FALSE;
+  } catch (const std::exception&) {
+    file.Abort();
+    ReportSaveLoadException(lpszPathName, nullptr, TRUE, AFX_IDP_FAILED_TO_SAVE_DOC);
     return FALSE;
   }
   SetModifiedFlag(FALSE);

@@ -109,6 +109,11 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource) {
   return SetButtons(ids.data(), static_cast<int>(ids.size()));
 }
 
+BOOL CToolBar::SetBitmap(HBITMAP strip) {
+  const QImage image = StripOf(strip);
+  return image.isNull() ? FALSE : SetBitmap(image);
+}
+
 BOOL CToolBar::SetButtons(const UINT* lpIDArray, int nIDCount) {
   if (nIDCount < 0 || (nIDCount > 0 && lpIDArray == nullptr)) return FALSE;
   m_ids.assign(lpIDArray, lpIDArray + nIDCount);

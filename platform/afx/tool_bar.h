@@ -24,6 +24,8 @@ class CToolBar : public CControlBar {
   // the buttons, cut from the strip.
   BOOL SetButtons(const UINT* lpIDArray, int nIDCount);
   BOOL SetBitmap(const QImage& strip);
+  // A strip from the platform's bitmaps (the caller keeps the bitmap).
+  BOOL SetBitmap(HBITMAP strip);
   // The size of one image (32 x 30 unless set).
   void SetSizes(SIZE sizeButton, SIZE sizeImage);
   void SetBarStyle(DWORD dwStyle) override;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -228,6 +229,8 @@ TEST_F(AfxDocument, OpeningReadsWhileModifiedAndLeavesTheDocumentCleanOrAsItWas)
        "Failed to open document.", 1, "before"},
       {"a generic archive error", Saved("x"), false,
        [](CArchive&) { throw CArchiveException(CArchiveException::genericException); }, FALSE,
+       "Failed to open document.", 1, "before"},
+      {"a size no memory holds", Saved("x"), false, [](CArchive&) { throw std::bad_alloc(); }, FALSE,
        "Failed to open document.", 1, "before"},
   };
   for (const Case& c : cases) {

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <thread>
 
+#include "platform/gdi/surface.h"
 #include "tests/platform/afx_stack.h"
 
 namespace {
@@ -89,6 +90,25 @@ TEST_F(AfxFrame, ToolbarButtonsSitInTheirSlotsWithTheirImagesAndTooltips) {
   EXPECT_EQ(actions[0]->toolTip(), "New");
   EXPECT_EQ(actions[1]->toolTip(), "Open");  // from the string table
   EXPECT_EQ(actions[4]->toolTip(), "View tip");
+}
+
+TEST_F(AfxFrame, ToolbarImagesCanComeFromThePlatformsBitmaps) {
+  HDC mem = CreateCompatibleDC(nullptr);
+  HBITMAP strip = CreateCompatibleBitmap(mem, 32 * 6, 30);
+  gdi::Surface* s = gdi::BitmapSurface(strip);
+  ASSERT_NE(s, nullptr);
+  for (int y = 0; y < 30; ++y) {
+    for (int x = 0; x < 32 * 6; ++x) s->Row(y)[x] = static_cast<BYTE>(x < 32 ? 0xE0 : 0x1C);
+  }
+  ASSERT_TRUE(frame_->m_wndToolBar.SetBitmap(strip));
+  DeleteObject(reinterpret_cast<HGDIOBJ>(strip));
+  DeleteDC(mem);
+  const RGBQUAD first = gdi::DefaultColorTable()[0xE0];
+  const RGBQUAD second = gdi::DefaultColorTable()[0x1C];
+  const QImage a = frame_->CommandAction(ID_FILE_NEW)->icon().pixmap(QSize(32, 30)).toImage();
+  const QImage b = frame_->CommandAction(ID_FILE_OPEN)->icon().pixmap(QSize(32, 30)).toImage();
+  EXPECT_EQ(a.pixelColor(5, 5), QColor(first.rgbRed, first.rgbGreen, first.rgbBlue));
+  EXPECT_EQ(b.pixelColor(5, 5), QColor(second.rgbRed, second.rgbGreen, second.rgbBlue));
 }
 
 TEST_F(AfxFrame, AcceleratorsMatchTheirModifiersExactlyAndDisabledOnesTakeTheKey) {
