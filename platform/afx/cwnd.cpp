@@ -281,6 +281,19 @@ void CWnd::GetWindowText(CString& text) const {
 CWnd* CWnd::SetFocus() { return FromHandle(::SetFocus(m_hWnd)); }
 void CWnd::SetForegroundWindow() { ::SetForegroundWindow(m_hWnd); }
 
+void CWnd::CenterWindow(CWnd* pAlternateOwner) {
+  RECT outer{};
+  if (!::GetWindowRect(m_hWnd, &outer)) return;
+  RECT area{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  CWnd* owner = pAlternateOwner != nullptr ? pAlternateOwner : GetParent();
+  if (owner != nullptr) owner->GetWindowRect(&area);
+  const int w = outer.right - outer.left;
+  const int h = outer.bottom - outer.top;
+  const int x = area.left + (area.right - area.left - w) / 2;
+  const int y = area.top + (area.bottom - area.top - h) / 2;
+  ::SetWindowPos(m_hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 BOOL CWnd::DestroyWindow() {
   HWND h = m_hWnd;
   // Handled here, after WM_DESTROY, rather than from the widget's deletion.

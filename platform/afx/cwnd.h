@@ -132,6 +132,9 @@ class CWnd : public CCmdTarget {
   BOOL GetWindowPlacement(WINDOWPLACEMENT* placement) const;
   BOOL SetWindowPlacement(const WINDOWPLACEMENT* placement);
   void SetForegroundWindow();
+  // Centres the window (its outer rectangle) over its parent window, or over
+  // the screen when it has none.
+  void CenterWindow(CWnd* pAlternateOwner = nullptr);
 
   // The mouse capture: every mouse message goes to this window until released.
   CWnd* SetCapture();

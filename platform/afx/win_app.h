@@ -25,6 +25,9 @@
 #include "platform/core/win_types.h"
 #include "platform/core/win_user_constants.h"
 
+inline constexpr UINT HELP_CONTEXT = 0x0001;
+inline constexpr UINT HELP_CONTENTS = 0x0003;
+
 class CCommandLineInfo;
 class CDocTemplate;
 class CDocument;
@@ -81,6 +84,15 @@ class CWinApp : public CCmdTarget {
 
   // +1 begins a wait cursor, -1 ends one, 0 shows it again.
   void DoWaitCursor(int nCode);
+
+  // The platform's own look serves for the controls.
+  BOOL Enable3dControlsStatic() { return TRUE; }
+  // The file type is registered by the program's installed desktop files, as
+  // this platform expects, not at run time.
+  void EnableShellOpen() {}
+  void RegisterShellFileTypes(BOOL /*bCompat*/ = FALSE) {}
+  // The program's help; the default has none to show.
+  virtual void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT);
 
   // Settings go under Software\<key>; the profile name becomes the application's name.
   void SetRegistryKey(const char* registryKey);

@@ -58,6 +58,8 @@ void CWinApp::DoWaitCursor(int nCode) {
   }
 }
 
+void CWinApp::WinHelp(DWORD_PTR, UINT) {}
+
 void AfxPostQuitMessage(int nExitCode) {
   CWinApp* app = AfxGetApp();
   if (qApp == nullptr || app == nullptr) return;

@@ -300,6 +300,15 @@ TEST_F(AfxFrame, ActivationAndDisplayChangesReachTheFrameOnce) {
   EXPECT_EQ(Log(), std::vector<std::string>{"frame:display:800x600"});
 }
 
+TEST_F(AfxFrame, CenterWindowPutsTheFrameInTheMiddleOfTheScreen) {
+  frame_->SetWindowPos(nullptr, 0, 0, 300, 200, SWP_NOZORDER);
+  frame_->CenterWindow();
+  RECT r{};
+  frame_->GetWindowRect(&r);
+  EXPECT_EQ(r.left, (GetSystemMetrics(SM_CXSCREEN) - (r.right - r.left)) / 2);
+  EXPECT_EQ(r.top, (GetSystemMetrics(SM_CYSCREEN) - (r.bottom - r.top)) / 2);
+}
+
 TEST_F(AfxFrame, SizesReachTheFrameAsClientSizes) {
   Window()->show();
   ClearLog();
