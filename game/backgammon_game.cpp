@@ -37,6 +37,7 @@ CBackGammonGame::CBackGammonGame(GameHost& host) : m_pHost(&host) {
 }
 
 CBackGammonGame::~CBackGammonGame() {
+  ReleaseDiceTimer();
   SaveSettings();
   ReleaseGraphics();
   ::operator delete(m_pLogPalette);
@@ -51,6 +52,7 @@ void CBackGammonGame::SetEngineStyle(int style) { ::SetEngineStyle(style); }
 
 
 void CBackGammonGame::NewGame() {
+  StopDiceRoll();
   FillStartPosition(m_board);
   m_board.cells[1][kBarColumn].Set(0, 2);
   m_board.cells[1][kTrayColumn].Set(0, 2);
@@ -74,6 +76,7 @@ void CBackGammonGame::NewGame() {
 
 void CBackGammonGame::NewMatch() {
   if (!m_bIsPointGame) return;
+  StopDiceRoll();
   FillStartPosition(m_board);
   m_match.NewMatch(m_nTotalGamePoints);
   m_bOpeningRoll = 1;

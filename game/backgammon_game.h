@@ -20,6 +20,20 @@
 #include "platform/core/win_types.h"
 #include "platform/gdi/gdi.h"
 
+// The procedure of timer 1, the dice timer, on the view's window.
+inline constexpr UINT_PTR kDiceTimer = 1;
+void DiceTimerProc(HWND hwnd, UINT message, UINT_PTR idEvent, DWORD time);
+
+// The arrow or the hourglass (IDC_ARROW, IDC_WAIT) at once.
+void ShowCursorOf(LPCSTR name);
+
+// The dice of a roll as the engines take them: {lower, higher, 0, 0}, or
+// {d, d, d, d} for a double.
+void EngineDiceOf(int a, int b, std::int32_t (&dice)[4]);
+
+// Set while a hint is being played.
+extern BOOL g_bHintPlaying;
+
 class CBackGammonGame {
  public:
   // The host is the game's surroundings for its whole life (the settings are
@@ -97,6 +111,39 @@ class CBackGammonGame {
   void SetPathPoint(int k, int point, int delta, int hitAdjust) {
     ::SetPathPoint(m_board, m_path, m_nPathIndex, m_sprite.m_nOwner, k, point, delta, hitAdjust);
   }
+
+  // Dice rolls and the turn.
+  void RollDice();
+  // One tick of timer 1: DiceTimerProc hands it to the game whose view owns the timer.
+  void OnDiceTimer();
+  void OnDiceLanded();
+  int CountPlayableDice() const;
+  int ForcedDieValue() const;
+  int CheckGameOver();
+  void EndTurn();
+
+  // Computer moves and hints.
+  ChosenMove FindComputerMove(const BoardPoints& position, const std::int32_t (&dice)[4]);
+  void PlayComputerMove();
+  void OnHint();
+  BOOL IsHintRunning() const;
+
+  // Doubling and end of game: reason 1 the winner bore off, 3 a double refused.
+  void OnDouble();
+  int OfferDouble();
+  void EndGame(int reason);
+
+  // Checker animation: between the pointer and path point m_nPathIndex
+  // (mode 0 pick up, 1 put down, 2 return), along two path points, or
+  // between two window points.
+  void AnimatePickOrDrop(int mode, int x, int y);
+  void AnimatePath(int k1, int k2, int owner);
+  void AnimateSprite(int x1, int y1, int x2, int y2, int mode);
+
+  // The position with `player` as owner 1 (mirrored for player 2).
+  BoardPoints PositionOf(int player);
+  // "White" or "Black" for player 1 or 2, as "Swap colors" gives them.
+  CString ColourName(int player) const;
 
   // The players and the target in the status bar, then a full redraw.
   void UpdateStatusBar();
@@ -188,6 +235,18 @@ class CBackGammonGame {
   void RefreshDiceSquares(HDC window, HDC work);
   void DrawBadges(bool toWindow);
   void ShowNewGame();
+
+  // The turn flow.
+  void StopDiceRoll();
+  void ClaimDiceTimer();
+  void ReleaseDiceTimer();
+  void PassDiceTo(int player);
+  void ComputerPause() const;
+  void PlayComputerStep(const ChosenStep& step, BoardPoints& position);
+  void OfferComputerDouble(int computer, int human);
+  void AcceptDouble();
+  int AskDuringDouble(LPCSTR text, UINT type);
+  POINT ViewScreenPoint(int dx, int dy) const;
 
   int PlayerToMove() const { return m_match.m_diceRoll.m_nPlayer; }
   BOOL IsDiceRolling() const { return m_die[0].m_bRolling || m_die[1].m_bRolling; }

@@ -9,13 +9,27 @@
 #include "platform/core/string_table.h"
 #include "platform/core/win_types.h"
 
+inline constexpr UINT IDS_DOUBLING_REQUEST = 129;
+inline constexpr UINT IDS_CONFIRM_DOUBLE = 130;
+inline constexpr UINT IDS_ACCEPT_DOUBLE = 131;
+inline constexpr UINT IDS_GAME_DOUBLED = 132;
+inline constexpr UINT IDS_OFFER_REJECTED = 133;
 inline constexpr UINT IDS_WHITE = 134;
 inline constexpr UINT IDS_BLACK = 135;
+inline constexpr UINT IDS_NEXT_GAME = 136;
 inline constexpr UINT IDS_TARGET_IS = 137;
+inline constexpr UINT IDS_END_OF_GAME = 138;
+inline constexpr UINT IDS_WINS_BY = 139;
+inline constexpr UINT IDS_END_OF_SESSION = 140;
+inline constexpr UINT IDS_WINNER_IS = 141;
 inline constexpr UINT IDS_UNKNOWN_SESSION = 163;
 inline constexpr UINT IDS_KIND_HUMAN = 169;
 inline constexpr UINT IDS_KIND_COMPUTER = 170;
 inline constexpr UINT IDS_KIND_NETWORK = 171;
+inline constexpr UINT IDS_NOT_CUBE_OWNER = 172;
+inline constexpr UINT IDS_CRAWFORD_NO_DOUBLE = 173;
+inline constexpr UINT IDS_GOES_FIRST = 175;
+inline constexpr UINT IDS_OTHER_ACCEPTS_DOUBLE = 178;
 inline constexpr UINT IDS_REGISTRY_KEY = 365;
 inline constexpr UINT IDS_GAME_PROFILE = 366;
 inline constexpr UINT IDS_FAMILY_PROFILE = 370;

@@ -35,4 +35,17 @@ bool IsUiThread();
 // Shifts GetTickCount by a fixed amount, so tests can run it across the wrap.
 void SetTickCountOffset(DWORD offset);
 
+// A clock that only moves when told, for tests: while it runs, GetTickCount
+// reads it, Sleep and SleepEx advance it by the length they would wait
+// (clamped as above) and return at once, and window timers fall due on it
+// (wnd::RunVirtualTimers). The program itself never starts it.
+void StartVirtualClock(DWORD now);
+void StopVirtualClock();
+bool IsVirtualClock();
+// Moves the virtual clock forward; nothing when it is not running.
+void AdvanceVirtualClock(DWORD milliseconds);
+// Called with the requested length at every Sleep while the virtual clock
+// runs; an empty function removes it.
+void SetVirtualSleepListener(std::function<void(DWORD requested)> listener);
+
 }  // namespace core

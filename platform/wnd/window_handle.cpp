@@ -62,7 +62,9 @@ void WindowGuard::Retire() {
     std::lock_guard<std::mutex> lock(RegistryMutex());
     Registry().erase(Key(hwnd_));
   }
-  for (auto& entry : timers) entry.second.timer->stop();
+  for (auto& entry : timers) {
+    if (entry.second.timer != nullptr) entry.second.timer->stop();
+  }
   procedure = nullptr;
   inputMessages = false;
 }

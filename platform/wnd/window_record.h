@@ -30,9 +30,11 @@ bool FilterSurfaceEvent(HWND hwnd, SurfaceState* state, QEvent* e);
 bool TakeQueuedPaint(SurfaceState* state);
 
 struct TimerEntry {
-  QTimer* timer = nullptr;
+  QTimer* timer = nullptr;  // null while the virtual clock runs the timer
   UINT period = 0;
   void (*callback)(HWND, UINT, UINT_PTR, DWORD) = nullptr;
+  DWORD due = 0;            // on the virtual clock
+  unsigned generation = 0;  // which SetTimer call made it
 };
 
 // A child of the window's widget: it dies with the widget, takes the window's

@@ -27,24 +27,29 @@ std::optional<std::string> RecordingGameHost::Stored(const std::string& section,
 void RecordingGameHost::SetStatusText(LPCSTR text, int pane) {
   if (pane >= 0 && pane < static_cast<int>(status.size())) status[pane] = Text(text);
   statusLog.emplace_back(pane, Text(text));
+  if (onStatus) onStatus(pane, Text(text));
 }
 
 int RecordingGameHost::MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
-  int answer = IDOK;
+  int button = IDOK;
   if (!boxAnswers.empty()) {
-    answer = boxAnswers.front();
+    button = boxAnswers.front();
     boxAnswers.pop_front();
+  } else if (answer) {
+    button = answer(Text(text), type);
   } else if ((type & MB_TYPEMASK) != MB_OK) {
     ADD_FAILURE() << "a question nobody answered: " << Text(text);
-    answer = 0;
+    button = 0;
   }
-  boxes.push_back(Box{owner, Text(text), Text(caption), type, answer});
-  return answer;
+  boxes.push_back(Box{owner, Text(text), Text(caption), type, button});
+  if (whileShown) whileShown(Text(text));
+  return button;
 }
 
 int RecordingGameHost::ShowTimedMessage(LPCSTR text, LPCSTR caption, int x, int y, int cx, int cy,
                                         UINT timeout) {
   notices.push_back(Notice{Text(text), Text(caption), x, y, cx, cy, timeout});
+  if (whileShown) whileShown(Text(text));
   return noticeAnswer;
 }
 

@@ -10,10 +10,11 @@
 //   ...
 //   EXPECT_EQ(host.status[3], "Target is: 1");
 //
-// A question (any box but a plain OK box) that finds no scripted answer fails
-// the test that caused it.
+// A question (any box but a plain OK box) that finds no scripted answer, and
+// no answering function, fails the test that caused it.
 #include <array>
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -73,6 +74,13 @@ class RecordingGameHost : public GameHost {
   std::deque<int> boxAnswers;
   std::vector<Notice> notices;
   int noticeAnswer = IDOK;
+  // Runs while a box or a notice is up, with its text: what a modal loop
+  // would do meanwhile (ticks of the window timers, for instance).
+  std::function<void(const std::string& text)> whileShown;
+  // Answers the boxes the queue has no answer for.
+  std::function<int(const std::string& text, UINT type)> answer;
+  // Told of every status text as it is written.
+  std::function<void(int pane, const std::string& text)> onStatus;
   int modifiedMarks = 0;
   int idleUpdates = 0;
   std::vector<Sound> sounds;

@@ -44,8 +44,10 @@ GridCell& GameFixture::Cell(int point) {
   return game().m_board.cells[row][col];
 }
 
-void GameFixture::SetPosition(const std::vector<Stack>& stacks) {
-  BoardGrid& grid = game().m_board;
+void GameFixture::SetPosition(const std::vector<Stack>& stacks) { PlaceStacks(game(), stacks); }
+
+void PlaceStacks(CBackGammonGame& game, const std::vector<Stack>& stacks) {
+  BoardGrid& grid = game.m_board;
   for (auto& row : grid.cells)
     for (GridCell& cell : row) cell = {0, 1};
   grid.cells[1][kBarColumn].owner = 2;
@@ -77,7 +79,10 @@ void GameFixture::Roll(int player, int face0, int face1, int playable, int force
 }
 
 bool GameFixture::Drag(int fromRow, int fromCol, int toRow, int toCol) {
-  CBackGammonGame& g = game();
+  return DragChecker(game(), fromRow, fromCol, toRow, toCol);
+}
+
+bool DragChecker(CBackGammonGame& g, int fromRow, int fromCol, int toRow, int toCol) {
   BoardGrid& grid = g.m_board;
   GridCell& source = grid.cells[fromRow][fromCol];
   // The pick-up gates of a rule game: the bar first, never the tray, only
@@ -128,8 +133,10 @@ bool GameFixture::Drag(int fromRow, int fromCol, int toRow, int toCol) {
   return true;
 }
 
-bool GameFixture::DragPoints(int fromPoint, int toPoint) {
-  const int player = game().m_match.m_diceRoll.m_nPlayer;
+bool GameFixture::DragPoints(int fromPoint, int toPoint) { return DragCheckerPoints(game(), fromPoint, toPoint); }
+
+bool DragCheckerPoints(CBackGammonGame& g, int fromPoint, int toPoint) {
+  const int player = g.m_match.m_diceRoll.m_nPlayer;
   int fr = 0, fc = 0, tr = 0, tc = 0;
   if (fromPoint == 0 || fromPoint == 25) {
     fr = player == 1 ? 0 : 1;
@@ -138,12 +145,14 @@ bool GameFixture::DragPoints(int fromPoint, int toPoint) {
     CellOf(player, fromPoint, fr, fc);
   }
   CellOf(player, toPoint, tr, tc);
-  return Drag(fr, fc, tr, tc);
+  return DragChecker(g, fr, fc, tr, tc);
 }
 
-int GameFixture::CheckersOf(int player) const {
+int GameFixture::CheckersOf(int player) const { return CountCheckers(*m_game, player); }
+
+int CountCheckers(const CBackGammonGame& game, int player) {
   int count = 0;
-  for (const auto& row : m_game->m_board.cells)
+  for (const auto& row : game.m_board.cells)
     for (const GridCell& cell : row)
       if (cell.count > 0 && cell.owner == player) count += cell.count;
   return count;

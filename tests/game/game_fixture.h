@@ -41,4 +41,15 @@ class GameFixture {
 // Row and column of an engine point for the mover; 26 and -1 are the trays.
 void CellOf(int player, int point, int& row, int& col);
 
+// An empty board, then the stacks; whatever a side lacks of 15 is borne off.
+void PlaceStacks(CBackGammonGame& game, const std::vector<Stack>& stacks);
+// Checkers of a player on the board, the bars and the trays.
+int CountCheckers(const CBackGammonGame& game, int player);
+
+// Picks the top checker of a cell up and puts it down on another as the
+// board input does, for the player to move; true when the move stood.
+bool DragChecker(CBackGammonGame& game, int fromRow, int fromCol, int toRow, int toCol);
+// The same between engine points of the player to move (trays 26 and -1).
+bool DragCheckerPoints(CBackGammonGame& game, int fromPoint, int toPoint);
+
 }  // namespace gametest

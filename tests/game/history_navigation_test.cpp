@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "tests/game/turn_driver.h"
+#include "tests/game/legal_turns.h"
 
 namespace {
 

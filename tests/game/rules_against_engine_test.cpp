@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/crt/crt.h"
-#include "tests/game/turn_driver.h"
+#include "tests/game/legal_turns.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -90,6 +91,50 @@ TEST(CoreTickCount, CountsMilliseconds) {
   const DWORD elapsed = GetTickCount() - start;
   EXPECT_GE(elapsed, 24u);
   EXPECT_LT(elapsed, 1000u);
+}
+
+}  // namespace
+
+namespace {
+
+// The virtual clock for the tests that follow; stopped whatever happens.
+class VirtualClock : public ::testing::Test {
+ protected:
+  void SetUp() override { core::StartVirtualClock(5000); }
+  void TearDown() override {
+    core::SetVirtualSleepListener({});
+    core::StopVirtualClock();
+  }
+};
+
+TEST_F(VirtualClock, SleepsMoveItWithoutWaiting) {
+  std::vector<DWORD> asked;
+  core::SetVirtualSleepListener([&](DWORD ms) { asked.push_back(ms); });
+  const auto start = Clock::now();
+  EXPECT_EQ(GetTickCount(), 5000u);
+  Sleep(1000);
+  Sleep(core::kMaxSleepMs);  // waited for real, these alone would take 11 s
+  EXPECT_EQ(GetTickCount(), 5000u + 1000u + core::kMaxSleepMs);
+  // Lengths from bad settings move it as far as Sleep would wait.
+  Sleep(static_cast<DWORD>(-40));
+  SleepEx(0x7FFFFFFFu, FALSE);
+  EXPECT_EQ(GetTickCount(), 5000u + 1000u + 2 * core::kMaxSleepMs);
+  EXPECT_EQ(asked, (std::vector<DWORD>{1000, core::kMaxSleepMs, static_cast<DWORD>(-40), 0x7FFFFFFFu}));
+  EXPECT_LT(MsSince(start), 2000);
+}
+
+TEST_F(VirtualClock, StandsStillUntilMovedAndWrapsLikeTheRealOne) {
+  const DWORD start = GetTickCount();
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(GetTickCount(), start);
+  core::StartVirtualClock(0xFFFFFFF0u);
+  core::AdvanceVirtualClock(0x20);
+  EXPECT_EQ(GetTickCount(), 0x10u);
+  core::StopVirtualClock();
+  core::AdvanceVirtualClock(1000);  // nothing: the real clock reads again
+  const DWORD real = GetTickCount();
+  std::this_thread::sleep_for(std::chrono::milliseconds(25));
+  EXPECT_GE(GetTickCount() - real, 24u);
 }
 
 }  // namespace
