@@ -54,7 +54,8 @@ class CloseUpWatcher : public QObject {
 };
 
 // Remembers a list's current line as a mouse press reaches it, so that a click
-// on the line already selected can be told from one that changes it.
+// on the line already selected can be told from one that changes it. The
+// second press of a double click is a press too.
 class PressWatcher : public QObject {
  public:
   explicit PressWatcher(QListWidget* list) : QObject(list), list_(list) { list->viewport()->installEventFilter(this); }
@@ -62,7 +63,9 @@ class PressWatcher : public QObject {
 
  protected:
   bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::MouseButtonPress) rowBeforePress = list_->currentRow();
+    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
+      rowBeforePress = list_->currentRow();
+    }
     return false;
   }
 
@@ -78,6 +81,8 @@ void ConnectListBox(QListWidget* list, std::function<void()> selchange) {
   QObject::connect(list, &QListWidget::itemClicked, list, [list, watcher, selchange](QListWidgetItem* item) {
     if (list->row(item) == watcher->rowBeforePress) selchange();
   });
+  // The second click of a double click on a line ends in this, not in a click.
+  QObject::connect(list, &QListWidget::itemDoubleClicked, list, selchange);
 }
 
 UINT TrackbarAction(int sliderAction) {

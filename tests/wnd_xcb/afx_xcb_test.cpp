@@ -7,11 +7,15 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QScreen>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -295,6 +299,100 @@ TEST_F(AfxXcb, DialogControlsWorkedByHandTellTheDialog) {
     xinput::Click(updown->DownButton()->mapToGlobal(updown->DownButton()->rect().center()));
     xinput::Settle(150);
     EXPECT_EQ(d.notes, (std::vector<std::string>{"delta:-1", "delta:1"}));
+  });
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+}
+
+const DialogItem kListDlgItems[] = {
+    {DialogItemKind::ListBox, 1019, "", 7, 7, 125, 57, WS_VSCROLL | WS_TABSTOP},
+    {DialogItemKind::Trackbar, 1022, "", 7, 70, 132, 17, TBS_NOTICKS | WS_TABSTOP},
+    {DialogItemKind::PushButton, IDOK, "OK", 145, 7, 50, 14, BS_DEFPUSHBUTTON},
+};
+
+class CRealListDlg : public CDialog {
+ public:
+  explicit CRealListDlg(std::function<void(CRealListDlg&)> body) : CDialog(280), body_(std::move(body)) {
+    AddControlHandler(1019, LBN_SELCHANGE, &CRealListDlg::OnSelchange);
+  }
+  std::vector<std::string> notes;
+  CListBox* List() const { return static_cast<CListBox*>(GetDlgItem(1019)); }
+  CSliderCtrl* Slider() const { return static_cast<CSliderCtrl*>(GetDlgItem(1022)); }
+  QPoint Line(int row) const {
+    auto* list = qobject_cast<QListWidget*>(List()->GetWidget());
+    return list->viewport()->mapToGlobal(list->visualItemRect(list->item(row)).center());
+  }
+  QPoint Thumb() const {
+    auto* slider = qobject_cast<QSlider*>(Slider()->GetWidget());
+    QStyleOptionSlider opt;
+    opt.initFrom(slider);
+    opt.orientation = slider->orientation();
+    opt.minimum = slider->minimum();
+    opt.maximum = slider->maximum();
+    opt.sliderPosition = slider->sliderPosition();
+    opt.sliderValue = slider->value();
+    opt.tickPosition = slider->tickPosition();
+    opt.subControls = QStyle::SC_All;
+    const QRect handle = slider->style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, slider);
+    return slider->mapToGlobal(handle.center());
+  }
+
+ protected:
+  void CreateControls(QDialog* d) override { CreateFromTemplate(d, {"Sound Settings", 212, 95, kListDlgItems}); }
+  BOOL OnInitDialog() override {
+    for (const char* line : {"No Music", "Evening Harbour", "Amber Lanterns", "Random"}) List()->AddString(line);
+    List()->SetCurSel(3);
+    Slider()->SetRange(-50, 0, TRUE);
+    Slider()->SetPos(-25);
+    QTimer::singleShot(300, [this] {
+      body_(*this);
+      EndDialog(IDOK);
+    });
+    return TRUE;
+  }
+  void OnHScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar) override {
+    if (pScrollBar == Slider()) notes.push_back("hscroll:" + std::to_string(nSBCode) + "," + std::to_string(static_cast<SHORT>(nPos)));
+  }
+
+ private:
+  void OnSelchange() { notes.push_back("selchange:" + std::to_string(List()->GetCurSel())); }
+  std::function<void(CRealListDlg&)> body_;
+};
+
+TEST_F(AfxXcb, AListBoxAndATrackbarWorkedByHandTellTheDialog) {
+  CRealListDlg dlg([](CRealListDlg& d) {
+    xinput::Settle(100);
+    Shot("afx_list_trackbar", d.GetWidget()->frameGeometry());
+    // A line chosen, then chosen again at once (the second click is a double click).
+    xinput::Click(d.Line(1));
+    xinput::Settle(60);
+    xinput::Click(d.Line(1));
+    xinput::Settle(150);
+    EXPECT_EQ(d.notes, (std::vector<std::string>{"selchange:1", "selchange:1"}));
+    EXPECT_EQ(d.List()->GetCurSel(), 1);
+    // The thumb dragged: each step while it moves, then the end of the track.
+    d.notes.clear();
+    const QPoint from = d.Thumb();
+    xinput::MoveTo(from);
+    xinput::Settle(60);
+    xinput::Press(1);
+    xinput::Settle(60);
+    for (int dx : {15, 30, 45}) {
+      xinput::MoveTo(from + QPoint(dx, 0));
+      xinput::Settle(60);
+    }
+    xinput::Release(1);
+    xinput::Settle(150);
+    const int dragged = d.Slider()->GetPos();
+    EXPECT_GT(dragged, -25);
+    ASSERT_GE(d.notes.size(), 2u);
+    for (std::size_t i = 0; i + 1 < d.notes.size(); ++i) EXPECT_EQ(d.notes[i].rfind("hscroll:5,", 0), 0u) << d.notes[i];
+    EXPECT_EQ(d.notes.back(), "hscroll:8," + std::to_string(dragged));
+    // Keys on the trackbar, which has the focus now.
+    d.notes.clear();
+    xinput::Key(XK_Left);
+    xinput::Key(XK_Home);
+    xinput::Settle(150);
+    EXPECT_EQ(d.notes, (std::vector<std::string>{"hscroll:0," + std::to_string(dragged - 1), "hscroll:6,-50"}));
   });
   EXPECT_EQ(dlg.DoModal(), IDOK);
 }
