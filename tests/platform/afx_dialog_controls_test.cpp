@@ -6,7 +6,10 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTimer>
 #include <QToolButton>
 
@@ -25,6 +28,8 @@ constexpr int kMatch = 2039;
 constexpr int kPoints = 2008;
 constexpr int kSpin = 2010;
 constexpr int kOther = 2050;
+constexpr int kTracks = 1019;
+constexpr int kVolume = 1022;
 
 const DialogItem kItems[] = {
     {DialogItemKind::Static, IDC_STATIC, "&Black", 7, 9, 24, 8},
@@ -41,6 +46,8 @@ const DialogItem kItems[] = {
     {DialogItemKind::UpDown, kSpin, "", 100, 60, 10, 12, UDS_ARROWKEYS | UDS_AUTOBUDDY},
     {DialogItemKind::PushButton, IDOK, "OK", 130, 7, 50, 14, BS_DEFPUSHBUTTON},
     {DialogItemKind::PushButton, IDCANCEL, "Cancel", 130, 24, 50, 14},
+    {DialogItemKind::ListBox, kTracks, "", 130, 42, 50, 34, WS_VSCROLL | WS_TABSTOP},
+    {DialogItemKind::Trackbar, kVolume, "", 70, 78, 110, 14, TBS_NOTICKS | WS_TABSTOP},
 };
 
 // A dialog whose test runs inside it while it is up.
@@ -52,11 +59,14 @@ class CControlsDlg : public CDialog {
     AddCommandHandler(kMatch, &CControlsDlg::OnMatch);
     AddCommandHandler(kLevel1, &CControlsDlg::OnLevel1);
     AddNotifyHandler(kSpin, UDN_DELTAPOS, &CControlsDlg::OnDeltaPos);
+    AddControlHandler(kTracks, LBN_SELCHANGE, &CControlsDlg::OnTrackChange);
   }
 
   std::vector<std::string> notes;
   LRESULT refuse = 0;
   int lastDelta = 0;
+  // Lines the list is filled with again, reselected, when the user chooses one.
+  std::vector<const char*> refill;
 
   template <class T>
   T* Item(int id) {
@@ -89,8 +99,34 @@ class CControlsDlg : public CDialog {
     *result = refuse;
   }
 
+  void OnTrackChange() {
+    auto* list = Item<CListBox>(kTracks);
+    const int sel = list->GetCurSel();
+    notes.push_back("lbselchange:" + std::to_string(sel));
+    if (refill.empty()) return;
+    list->ResetContent();
+    for (const char* line : refill) list->AddString(line);
+    list->SetCurSel(sel);
+  }
+  void OnHScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar) override {
+    const bool fromVolume = pScrollBar != nullptr && pScrollBar == GetDlgItem(kVolume);
+    notes.push_back(std::string(fromVolume ? "volume:" : "other:") + std::to_string(nSBCode) + "," +
+                    std::to_string(static_cast<SHORT>(nPos)));
+  }
+
   std::function<void(CControlsDlg&)> body_;
 };
+
+// The user clicks a line of the list with the mouse; a double click's second
+// press comes as a double click.
+void ClickLine(QListWidget* list, int row, QEvent::Type pressType = QEvent::MouseButtonPress) {
+  const QPoint at = list->visualItemRect(list->item(row)).center();
+  const QPoint global = list->viewport()->mapToGlobal(at);
+  QMouseEvent press(pressType, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(list->viewport(), &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(list->viewport(), &release);
+}
 
 void RunDialog(std::function<void(CControlsDlg&)> body) {
   CControlsDlg dlg(std::move(body));
@@ -265,6 +301,98 @@ TEST(AfxDialogControls, ControlsCanBeDisabledAndHidden) {
     EXPECT_FALSE(match->GetWidget()->isVisibleTo(dlg.GetWidget()));
     match->ShowWindow(SW_SHOW);
     EXPECT_TRUE(match->GetWidget()->isVisibleTo(dlg.GetWidget()));
+  });
+}
+
+TEST(AfxDialogControls, AListBoxTellsOfTheUsersChoicesOnly) {
+  RunDialog([](CControlsDlg& dlg) {
+    CListBox* list = dlg.Item<CListBox>(kTracks);
+    ASSERT_NE(list, nullptr);
+    for (const char* line : {"No Music", "Evening Harbour", "Random"}) list->AddString(line);
+    EXPECT_EQ(list->GetCount(), 3);
+    EXPECT_EQ(list->GetCurSel(), LB_ERR);
+    EXPECT_EQ(list->SetCurSel(1), 1);
+    EXPECT_EQ(dlg.SendDlgItemMessage(kTracks, LB_SETCURSEL, 2), 2);
+    EXPECT_EQ(list->SetCurSel(3), LB_ERR);  // outside: nothing selected
+    EXPECT_EQ(list->GetCurSel(), LB_ERR);
+    CString text;
+    list->GetText(1, text);
+    EXPECT_EQ(text, "Evening Harbour");
+    list->GetText(3, text);
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(list->GetTextLen(-1), LB_ERR);
+    list->SetCurSel(2);
+    EXPECT_TRUE(dlg.notes.empty());
+
+    // A click on another line, then on the line already selected: a choice each time.
+    QListWidget* widget = dlg.Widget<QListWidget>(kTracks);
+    ClickLine(widget, 0);
+    ClickLine(widget, 0);
+    EXPECT_EQ(dlg.notes, (std::vector<std::string>{"lbselchange:0", "lbselchange:0"}));
+    // A handler that fills the list again and reselects is told once.
+    dlg.notes.clear();
+    dlg.refill = {"No Music", "Background Music 1", "Random"};
+    ClickLine(widget, 1);
+    EXPECT_EQ(dlg.notes, std::vector<std::string>{"lbselchange:1"});
+    EXPECT_EQ(list->GetCurSel(), 1);
+    list->GetText(1, text);
+    EXPECT_EQ(text, "Background Music 1");
+    // A double click on another line: each click is a choice, refilled or not.
+    for (const bool refilled : {true, false}) {
+      if (!refilled) dlg.refill.clear();
+      dlg.notes.clear();
+      const int row = refilled ? 2 : 0;
+      ClickLine(widget, row);
+      ClickLine(widget, row, QEvent::MouseButtonDblClick);
+      const std::string note = "lbselchange:" + std::to_string(row);
+      EXPECT_EQ(dlg.notes, (std::vector<std::string>{note, note})) << refilled;
+    }
+    dlg.notes.clear();
+    list->ResetContent();
+    EXPECT_EQ(list->GetCount(), 0);
+    EXPECT_EQ(list->GetCurSel(), LB_ERR);
+    EXPECT_TRUE(dlg.notes.empty());
+  });
+}
+
+TEST(AfxDialogControls, ATrackbarTellsOfEachUserActionAndTheEndOfADrag) {
+  RunDialog([](CControlsDlg& dlg) {
+    CSliderCtrl* slider = dlg.Item<CSliderCtrl>(kVolume);
+    ASSERT_NE(slider, nullptr);
+    slider->SetRange(-50, 0, TRUE);
+    int low = 1;
+    int high = 1;
+    slider->GetRange(low, high);
+    EXPECT_EQ(low, -50);
+    EXPECT_EQ(high, 0);
+    // A position outside the range stands at its end.
+    struct Case {
+      int set;
+      int shown;
+    } cases[] = {{-80, -50}, {10, 0}, {-20, -20}};
+    for (const Case& c : cases) {
+      slider->SetPos(c.set);
+      EXPECT_EQ(slider->GetPos(), c.shown) << c.set;
+    }
+    EXPECT_TRUE(dlg.notes.empty());
+
+    QSlider* widget = dlg.Widget<QSlider>(kVolume);
+    widget->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    widget->triggerAction(QAbstractSlider::SliderPageStepSub);
+    widget->triggerAction(QAbstractSlider::SliderToMinimum);
+    widget->triggerAction(QAbstractSlider::SliderToMaximum);
+    // A drag: each step while the thumb is held, then the end of the track.
+    widget->setSliderDown(true);
+    widget->setSliderPosition(-3);
+    widget->setSliderPosition(-4);
+    widget->setSliderDown(false);
+    EXPECT_EQ(dlg.notes, (std::vector<std::string>{"volume:1,-19", "volume:2,-29", "volume:6,-50", "volume:7,0",
+                                                   "volume:5,-3", "volume:5,-4", "volume:8,-4"}));
+    dlg.notes.clear();
+    slider->SetPos(-30);
+    slider->SetRange(-10, 0);  // the position moves into the new range, silently
+    EXPECT_EQ(slider->GetPos(), -10);
+    EXPECT_TRUE(dlg.notes.empty());
   });
 }
 
