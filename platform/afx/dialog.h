@@ -11,6 +11,9 @@
 //     AddCommandHandler(2103, &CNewGameDlg::OnOptions);          // a button's click
 //     AddNotifyHandler(2010, UDN_DELTAPOS, &CNewGameDlg::OnDeltaposSpin);
 //   }
+//
+// A trackbar's WM_HSCROLL comes to OnHScroll, as any window's. Members bound
+// with DDX_Control (data_exchange.h) are set up by OnInitDialog.
 #include <map>
 #include <memory>
 
