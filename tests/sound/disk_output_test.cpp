@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -139,22 +140,32 @@ TEST_F(DiskOutput, DiceAndCheckerSoundsComeOutAsTheirFilesAtTheirLevels) {
   const std::vector<int> die2 = Mono(built / "DIE02.wav");
   const std::vector<int> stone = Mono(built / "stone.wav");
 
+  // When the requests were really made: a busy machine stretches the pauses between them.
+  double stoneAt = 0, die2At = 0, rollMs = 0;
   const std::vector<int> out = PlayToDisk(dir_, [&] {
     CSoundManager m(nullptr, places_);
     ASSERT_TRUE(m.Init(wnd::AttachWindow(window_.get())));
+    const auto start = std::chrono::steady_clock::now();
+    const auto since = [&] {
+      return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
     m.PlayDie1();
     Pump(400);
+    stoneAt = since();
     m.PlayStone();
     Pump(400);
     m.SetStoneVolume(-6);
+    die2At = since();
     m.PlayDie2();
     Pump(400);
     // A roll: a request every tick of the dice timer; a playing sound goes on.
     m.SetStoneVolume(0);
+    const auto rollStart = std::chrono::steady_clock::now();
     for (int tick = 0; tick < 30; ++tick) {
       m.PlayDie1();
       Pump(15);
     }
+    rollMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - rollStart).count();
     Pump(300);
   });
   const auto runs = Runs(out, kRate / 50);
@@ -169,8 +180,13 @@ TEST_F(DiskOutput, DiceAndCheckerSoundsComeOutAsTheirFilesAtTheirLevels) {
               Peak(out, a, a + die1.size()), Rms(out, a, a + die1.size()));
   std::printf("DIE02 at -6 dB: rms ratio %.4f (expected %.4f)\n",
               Rms(out, c, c + die2.size()) / Rms(die2, 0, die2.size()), gain);
-  EXPECT_NEAR(Ms(b - a), 400, 60);
-  EXPECT_NEAR(Ms(c - b), 400, 60);
+  // Each sound starts within a mixer block or two of its request. The disk driver writes at the
+  // pace of real time only while its thread keeps up: on a busy machine it falls behind, so fewer
+  // samples separate two requests than the time between them, never more.
+  EXPECT_LE(Ms(b - a), stoneAt + 60);
+  EXPECT_GE(Ms(b - a), stoneAt / 2);
+  EXPECT_LE(Ms(c - b), die2At - stoneAt + 60);
+  EXPECT_GE(Ms(c - b), (die2At - stoneAt) / 2);
 
   // The roll: DIE01 from its start each time it had ended, never cut off, never layered.
   const std::size_t roll = StartOf(runs[3].first, die1);
@@ -182,9 +198,11 @@ TEST_F(DiskOutput, DiceAndCheckerSoundsComeOutAsTheirFilesAtTheirLevels) {
     while (at < out.size() && out[at] == 0) ++at;
     at = StartOf(at, die1);
   }
-  std::printf("a roll of 30 ticks played DIE01 %d times back to back\n", copies);
+  std::printf("a roll of 30 ticks (%.0f ms) played DIE01 %d times back to back\n", rollMs, copies);
+  // One copy starts at each request after the last one ended: as many as fit in the roll, plus the last.
+  const int most = static_cast<int>(rollMs / Ms(die1.size())) + 1;
   EXPECT_GE(copies, 2);
-  EXPECT_LE(copies, 3);
+  EXPECT_LE(copies, most);
 }
 
 TEST_F(DiskOutput, MusicStartsFadesOnAChangeAndTheNextTrackFollowsItsEnd) {
