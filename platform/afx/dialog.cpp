@@ -52,7 +52,8 @@ QWidget* MakeItemWidget(const DialogItem& item, QDialog* dialog) {
     case DialogItemKind::GroupBox: return new QGroupBox(text, dialog);
     case DialogItemKind::PushButton: {
       auto* button = new QPushButton(text, dialog);
-      button->setAutoDefault(false);
+      // Enter presses the button that has the focus, else the default one.
+      button->setAutoDefault(true);
       button->setDefault((item.style & BS_DEFPUSHBUTTON) != 0);
       return button;
     }

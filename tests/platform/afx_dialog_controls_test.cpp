@@ -396,4 +396,35 @@ TEST(AfxDialogControls, ATrackbarTellsOfEachUserActionAndTheEndOfADrag) {
   });
 }
 
+// Enter sent to one control of a dialog; the dialog's result.
+class CEnterDlg : public CDialog {
+ public:
+  explicit CEnterDlg(int target) : CDialog(192), target_(target) {}
+
+ protected:
+  void CreateControls(QDialog* dialog) override { CreateFromTemplate(dialog, {"New Game", 187, 95, kItems}); }
+  BOOL OnInitDialog() override {
+    QTimer::singleShot(0, [this] {
+      QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+      QCoreApplication::sendEvent(GetDlgItem(target_)->GetWidget(), &enter);
+      if (IsWindowVisible()) EndDialog(-5);
+    });
+    return TRUE;
+  }
+
+ private:
+  int target_;
+};
+
+TEST(AfxDialogControls, EnterPressesTheButtonWithTheFocusElseTheDefaultOne) {
+  struct Case {
+    int target;
+    INT_PTR result;
+  } cases[] = {{IDCANCEL, IDCANCEL}, {IDOK, IDOK}, {kMatch, IDOK}};
+  for (const Case& c : cases) {
+    CEnterDlg dlg(c.target);
+    EXPECT_EQ(dlg.DoModal(), c.result) << c.target;
+  }
+}
+
 }  // namespace
