@@ -32,10 +32,11 @@ function(bg_add_library)
 endfunction()
 
 # One GoogleTest executable from every .cpp in the current folder, registered with ctest.
-# bg_add_test_suite(NAME <target> [QT] [LIBS <libs...>])
+# bg_add_test_suite(NAME <target> [QT] [SERIAL] [LIBS <libs...>])
 # QT: main() creates a QApplication on the offscreen platform.
+# SERIAL: its tests run alone, for tests that measure real time.
 function(bg_add_test_suite)
-  cmake_parse_arguments(ARG "QT" "NAME" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "QT;SERIAL" "NAME" "LIBS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT srcs)
     return()
@@ -50,8 +51,12 @@ function(bg_add_test_suite)
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
   target_compile_definitions(${ARG_NAME} PRIVATE
     BG_SOURCE_DIR="${PROJECT_SOURCE_DIR}" BG_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  set(serial FALSE)
+  if(ARG_SERIAL)
+    set(serial TRUE)
+  endif()
   gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy" RUN_SERIAL ${serial})
 endfunction()
 
 # One benchmark executable per bench_*.cpp in the current folder (built, not run by ctest).

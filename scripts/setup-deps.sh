@@ -7,7 +7,7 @@ packages=(
   build-essential cmake
   qt6-base-dev libsdl2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth libxtst-dev
   fonts-dejavu-core
 )
 

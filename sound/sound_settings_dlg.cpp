@@ -1,15 +1,5 @@
 #include "sound/sound_settings_dlg.h"
 
-#include <QCheckBox>
-#include <QDialog>
-#include <QGroupBox>
-#include <QLabel>
-#include <QListWidget>
-#include <QPushButton>
-#include <QSlider>
-
-#include "platform/afx/dialog_units.h"
-#include "platform/wnd/window_handle.h"
 #include "sound/sound_manager.h"
 #include "sound/sound_text.h"
 
@@ -17,19 +7,6 @@ namespace {
 
 constexpr int kSliderMin = -50;
 constexpr int kSliderMax = 0;
-
-// Controls carry their id as their name, so they can be found from outside.
-template <typename W>
-W* Named(W* w, int id) {
-  w->setObjectName(QString::number(id));
-  return w;
-}
-
-void Place(QWidget* dialog, QWidget* w, int x, int y, int cx, int cy) {
-  RECT r{x, y, x + cx, y + cy};
-  MapDialogRect(dialog, &r);
-  w->setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
-}
 
 // The text a music file is listed under: the title after "NAME=" in its path
 // without the extension's four characters, else "Background Music <position>".
@@ -46,72 +23,31 @@ CString TrackTitle(const CString& path, int position) {
 
 }  // namespace
 
-CSoundSettingsDlg::CSoundSettingsDlg(CWnd* pParent) : CDialog(kTemplateId, pParent) {}
+CSoundSettingsDlg::CSoundSettingsDlg(CWnd* pParent) : CDialog(kTemplateId, pParent) {
+  AddCommandHandler(kOnCheckId, &CSoundSettingsDlg::OnStoneOnOff);
+  AddControlHandler(kTrackListId, LBN_SELCHANGE, &CSoundSettingsDlg::OnSelchangeTrackList);
+}
 
 CSoundSettingsDlg::~CSoundSettingsDlg() = default;
 
 void CSoundSettingsDlg::CreateControls(QDialog* dialog) {
-  dialog->setWindowTitle(QStringLiteral("Sound Settings"));
-  dialog->setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-  dialog->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-  RECT size{0, 0, 212, 183};
-  MapDialogRect(dialog, &size);
-  dialog->setFixedSize(size.right, size.bottom);
-
-  auto* music = new QGroupBox(QStringLiteral("Background Music"), dialog);
-  Place(dialog, music, 7, 7, 139, 104);
-  auto* list = Named(new QListWidget(dialog), kTrackListId);
-  list->setSelectionMode(QAbstractItemView::SingleSelection);
-  list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Place(dialog, list, 14, 19, 125, 57);
-  AddControl(kTrackListId, list);
-  auto* musicLabel = Named(new QLabel(dialog), kMusicLabelId);
-  Place(dialog, musicLabel, 65, 80, 23, 9);
-  musicLabel->hide();
-  AddControl(kMusicLabelId, musicLabel);
-  auto slider = [dialog](int y, int height) {
-    auto* s = new QSlider(Qt::Horizontal, dialog);
-    s->setTickPosition(QSlider::NoTicks);
-    s->setFocusPolicy(Qt::StrongFocus);
-    Place(dialog, s, 12, y, 132, height);
-    return s;
+  static const DialogItem kItems[] = {
+      {DialogItemKind::GroupBox, IDC_STATIC, "Background Music", 7, 7, 139, 104},
+      {DialogItemKind::ListBox, kTrackListId, "", 14, 19, 125, 57, WS_VSCROLL | WS_BORDER | WS_TABSTOP},
+      {DialogItemKind::Static, kMusicLabelId, "", 65, 80, 23, 9, 0, true},
+      {DialogItemKind::Trackbar, kMusicSliderId, "Slider1", 12, 91, 132, 17, TBS_NOTICKS | WS_TABSTOP},
+      {DialogItemKind::GroupBox, IDC_STATIC, "Sound Effects", 7, 117, 139, 59},
+      {DialogItemKind::Static, kEffectsLabelId, "", 65, 124, 32, 9, 0, true},
+      {DialogItemKind::Trackbar, kEffectsSliderId, "Slider1", 12, 139, 132, 16, TBS_NOTICKS | WS_TABSTOP},
+      {DialogItemKind::CheckBox, kOnCheckId, "&On", 18, 158, 68, 11, WS_TABSTOP},
+      {DialogItemKind::PushButton, IDOK, "OK", 155, 7, 50, 14, BS_DEFPUSHBUTTON},
+      {DialogItemKind::PushButton, IDCANCEL, "Cancel", 155, 26, 50, 14},
+      {DialogItemKind::Static, IDC_STATIC, "Quiet", 18, 130, 29, 8},
+      {DialogItemKind::Static, IDC_STATIC, "Loud", 113, 128, 26, 8, SS_RIGHT},
+      {DialogItemKind::Static, IDC_STATIC, "Quiet", 18, 82, 29, 8},
+      {DialogItemKind::Static, IDC_STATIC, "Loud", 113, 82, 26, 8, SS_RIGHT},
   };
-  AddControl(kMusicSliderId, Named(slider(91, 17), kMusicSliderId));
-
-  auto* effects = new QGroupBox(QStringLiteral("Sound Effects"), dialog);
-  Place(dialog, effects, 7, 117, 139, 59);
-  auto* effectsLabel = Named(new QLabel(dialog), kEffectsLabelId);
-  Place(dialog, effectsLabel, 65, 124, 32, 9);
-  effectsLabel->hide();
-  AddControl(kEffectsLabelId, effectsLabel);
-  AddControl(kEffectsSliderId, Named(slider(139, 16), kEffectsSliderId));
-  auto* on = Named(new QCheckBox(QStringLiteral("&On"), dialog), kOnCheckId);
-  Place(dialog, on, 18, 158, 68, 11);
-  AddControl(kOnCheckId, on);
-
-  auto* ok = Named(new QPushButton(QStringLiteral("OK"), dialog), IDOK);
-  ok->setDefault(true);
-  Place(dialog, ok, 155, 7, 50, 14);
-  AddControl(IDOK, ok);
-  auto* cancel = Named(new QPushButton(QStringLiteral("Cancel"), dialog), IDCANCEL);
-  Place(dialog, cancel, 155, 26, 50, 14);
-  AddControl(IDCANCEL, cancel);
-
-  auto text = [dialog](const char* s, int x, int y, int cx, int cy, Qt::Alignment align) {
-    auto* label = new QLabel(QString::fromUtf8(s), dialog);
-    label->setAlignment(align | Qt::AlignTop);
-    Place(dialog, label, x, y, cx, cy);
-  };
-  text("Quiet", 18, 130, 29, 8, Qt::AlignLeft);
-  text("Loud", 113, 128, 26, 8, Qt::AlignRight);
-  text("Quiet", 18, 82, 29, 8, Qt::AlignLeft);
-  text("Loud", 113, 82, 26, 8, Qt::AlignRight);
-  // Tab order as the template lists the controls.
-  QWidget::setTabOrder(list, GetDlgItem(kMusicSliderId)->GetWidget());
-  QWidget::setTabOrder(GetDlgItem(kMusicSliderId)->GetWidget(), GetDlgItem(kEffectsSliderId)->GetWidget());
-  QWidget::setTabOrder(GetDlgItem(kEffectsSliderId)->GetWidget(), on);
-  QWidget::setTabOrder(on, ok);
-  QWidget::setTabOrder(ok, cancel);
+  CreateFromTemplate(dialog, {"Sound Settings", 212, 183, kItems});
 }
 
 void CSoundSettingsDlg::DoDataExchange(CDataExchange* pDX) {
@@ -127,9 +63,7 @@ void CSoundSettingsDlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 BOOL CSoundSettingsDlg::OnInitDialog() {
-  CDialog::OnInitDialog();
-  // As the framework's own OnInitDialog does: binds the control objects.
-  UpdateData(FALSE);
+  CDialog::OnInitDialog();  // binds the control objects
   m_bOn = m_pSoundManager->IsStoneOn() ? 1 : 0;
   m_effectsSlider.SetRange(kSliderMin, kSliderMax, TRUE);
   m_nEffectsVolume = m_pSoundManager->GetStoneVolume();
@@ -177,7 +111,7 @@ void CSoundSettingsDlg::OnStoneOnOff() {
   UpdateData(FALSE);
 }
 
-void CSoundSettingsDlg::OnHScroll(UINT, UINT, CWnd* pScrollBar) {
+void CSoundSettingsDlg::OnHScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar) {
   const HWND from = pScrollBar != nullptr ? pScrollBar->m_hWnd : nullptr;
   if (from != nullptr && from == m_effectsSlider.m_hWnd) {
     UpdateData(TRUE);
@@ -187,6 +121,7 @@ void CSoundSettingsDlg::OnHScroll(UINT, UINT, CWnd* pScrollBar) {
     UpdateData(TRUE);
     m_pSoundManager->SetMusicVolume(m_nMusicVolume);
   }
+  CDialog::OnHScroll(nSBCode, nPos, pScrollBar);
 }
 
 void CSoundSettingsDlg::OnSelchangeTrackList() {
@@ -205,27 +140,4 @@ void CSoundSettingsDlg::OnSelchangeTrackList() {
   m_pSoundManager->RescanMusic();
   FillTrackList();
   m_trackListBox.SetCurSel(sel);
-}
-
-BOOL CSoundSettingsDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (LOWORD(wParam) == kOnCheckId && HIWORD(wParam) == BN_CLICKED) {
-    OnStoneOnOff();
-    return TRUE;
-  }
-  if (LOWORD(wParam) == kTrackListId && HIWORD(wParam) == LBN_SELCHANGE) {
-    OnSelchangeTrackList();
-    return TRUE;
-  }
-  return CDialog::OnCommand(wParam, lParam);
-}
-
-LRESULT CSoundSettingsDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_HSCROLL) {
-    CWnd scrollBar;
-    scrollBar.m_hWnd = reinterpret_cast<HWND>(lParam);
-    OnHScroll(LOWORD(wParam), HIWORD(wParam), &scrollBar);
-    scrollBar.m_hWnd = nullptr;
-    return 0;
-  }
-  return CDialog::WindowProc(message, wParam, lParam);
 }

@@ -3,7 +3,6 @@
 // effects volume and the effects switch. Every change goes to the sound
 // manager at once, so it is heard while the dialog is open; the manager's
 // DoSoundSettings undoes them unless the dialog ends with OK.
-#include "platform/afx/controls.h"
 #include "platform/afx/data_exchange.h"
 #include "platform/afx/dialog.h"
 
@@ -36,12 +35,10 @@ class CSoundSettingsDlg : public CDialog {
   void FillTrackList();
   void OnStoneOnOff();
   void OnSelchangeTrackList();
-  void OnHScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar);
+  void OnHScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar) override;
 
  protected:
   void CreateControls(QDialog* dialog) override;
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;
-  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 };

@@ -1,6 +1,6 @@
 #include "platform/afx/data_exchange.h"
 
-#include "platform/wnd/window_handle.h"
+#include "platform/wnd/window_procedure.h"
 
 BOOL CWnd::UpdateData(BOOL bSaveAndValidate) {
   CDataExchange dx(this, bSaveAndValidate);
@@ -8,36 +8,24 @@ BOOL CWnd::UpdateData(BOOL bSaveAndValidate) {
   return TRUE;
 }
 
-namespace {
-
-HWND ControlOf(CDataExchange* pDX, int nIDC) {
-  const CWnd* item = pDX != nullptr && pDX->m_pDlgWnd != nullptr ? pDX->m_pDlgWnd->GetDlgItem(nIDC) : nullptr;
-  return item != nullptr ? item->m_hWnd : nullptr;
-}
-
-}  // namespace
-
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& control) {
   if (IsWindow(control.m_hWnd)) return;
-  control.m_hWnd = ControlOf(pDX, nIDC);
+  const CWnd* item = pDX->m_pDlgWnd->GetDlgItem(nIDC);
+  control.m_hWnd = item != nullptr ? item->m_hWnd : nullptr;
 }
 
 void DDX_Check(CDataExchange* pDX, int nIDC, int& value) {
-  CButton button;
-  button.m_hWnd = ControlOf(pDX, nIDC);
   if (pDX->m_bSaveAndValidate) {
-    value = button.GetCheck();
+    value = static_cast<int>(pDX->m_pDlgWnd->IsDlgButtonChecked(nIDC));
   } else {
-    button.SetCheck(value);
+    pDX->m_pDlgWnd->CheckDlgButton(nIDC, static_cast<UINT>(value));
   }
 }
 
 void DDX_Slider(CDataExchange* pDX, int nIDC, int& value) {
-  CSliderCtrl slider;
-  slider.m_hWnd = ControlOf(pDX, nIDC);
   if (pDX->m_bSaveAndValidate) {
-    value = slider.GetPos();
+    value = static_cast<int>(pDX->m_pDlgWnd->SendDlgItemMessage(nIDC, TBM_GETPOS));
   } else {
-    slider.SetPos(value);
+    pDX->m_pDlgWnd->SendDlgItemMessage(nIDC, TBM_SETPOS, TRUE, value);
   }
 }

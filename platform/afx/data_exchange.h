@@ -6,7 +6,6 @@
 //     DDX_Control(pDX, 1022, m_slider);
 //     DDX_Slider(pDX, 1022, m_nVolume);
 //   }
-#include "platform/afx/controls.h"
 #include "platform/afx/cwnd.h"
 
 class CDataExchange {
@@ -16,9 +15,11 @@ class CDataExchange {
   BOOL m_bSaveAndValidate;  // TRUE: controls to members
 };
 
-// Binds the control object to the dialog's control of that id.
+// Gives the control object the handle of the dialog's control of that id, once.
+// The dialog's own object (GetDlgItem's) stays the window's; the member's
+// calls reach it as the control's messages.
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& control);
 // A check box's state, BST_UNCHECKED or BST_CHECKED.
 void DDX_Check(CDataExchange* pDX, int nIDC, int& value);
-// A trackbar's position.
+// A trackbar's position; a value outside its range shows at the nearer end.
 void DDX_Slider(CDataExchange* pDX, int nIDC, int& value);

@@ -1,5 +1,7 @@
 #pragma once
 // The framework's binary file, as the document's save and load flows use it.
+// The archive reads and writes through the virtual calls, so a file over
+// something else (the document's safe save) can stand in.
 #include <cstdio>
 
 #include "platform/afx/cstring.h"
@@ -20,22 +22,23 @@ class CFile {
   };
 
   CFile() = default;
-  ~CFile();
+  virtual ~CFile();
   CFile(const CFile&) = delete;
   CFile& operator=(const CFile&) = delete;
 
   // FALSE on failure, with the cause in *error when given.
   BOOL Open(const char* fileName, UINT openFlags, CFileException* error = nullptr);
   // Fewer bytes than asked at the end of the file; throws CFileException on a read error.
-  UINT Read(void* buffer, UINT count);
+  virtual UINT Read(void* buffer, UINT count);
   // Throws CFileException when the bytes cannot all be written.
-  void Write(const void* buffer, UINT count);
-  void Flush();
-  void Close();
+  virtual void Write(const void* buffer, UINT count);
+  virtual void Flush();
+  virtual void Close();
   // Closes without throwing, for clean-up paths.
-  void Abort();
-  std::uint64_t GetLength() const;
+  virtual void Abort();
+  virtual std::uint64_t GetLength() const;
   CString GetFilePath() const { return m_strFileName; }
+  void SetFilePath(LPCSTR path) { m_strFileName = path; }
   BOOL IsOpen() const { return m_file != nullptr ? TRUE : FALSE; }
 
  private:

@@ -6,7 +6,7 @@ namespace {
 CRuntimeClass* g_firstClass = nullptr;
 }
 
-CRuntimeClass CObject::classCObject = {"CObject", 0xFFFF, nullptr, nullptr};
+CRuntimeClass CObject::classCObject = {"CObject", 0xFFFF, nullptr, nullptr, nullptr};
 
 BOOL CRuntimeClass::IsDerivedFrom(const CRuntimeClass* base) const {
   for (const CRuntimeClass* c = this; c != nullptr; c = c->m_pBaseClass) {
@@ -14,6 +14,8 @@ BOOL CRuntimeClass::IsDerivedFrom(const CRuntimeClass* base) const {
   }
   return FALSE;
 }
+
+CObject* CRuntimeClass::CreateObject() const { return m_pfnCreateObject != nullptr ? m_pfnCreateObject() : nullptr; }
 
 const CRuntimeClass* CRuntimeClass::FromName(const char* name) {
   if (name == nullptr) return nullptr;

@@ -4,12 +4,14 @@
 #include <QMainWindow>
 #include <QStatusBar>
 
-BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD /*dwStyle*/, UINT /*nID*/) {
+BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
   QWidget* parent = pParentWnd != nullptr ? pParentWnd->GetWidget() : nullptr;
   auto* bar = new QStatusBar(parent);
   bar->setSizeGripEnabled(false);
   if (auto* frame = qobject_cast<QMainWindow*>(parent)) frame->setStatusBar(bar);
-  return Attach(bar, parent == nullptr);
+  if (!Attach(bar, parent == nullptr)) return FALSE;
+  AddToFrame(pParentWnd, nID, dwStyle);
+  return TRUE;
 }
 
 QStatusBar* CStatusBar::Bar() const { return qobject_cast<QStatusBar*>(GetWidget()); }

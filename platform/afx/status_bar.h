@@ -4,23 +4,22 @@
 // least it gets); the others keep their width.
 #include <vector>
 
-#include "platform/afx/cwnd.h"
+#include "platform/afx/command_ids.h"
+#include "platform/afx/control_bar.h"
 
 class QLabel;
 class QStatusBar;
 
-inline constexpr UINT ID_SEPARATOR = 0;
 inline constexpr UINT SBPS_NORMAL = 0x0000;
 inline constexpr UINT SBPS_NOBORDERS = 0x0100;
 inline constexpr UINT SBPS_POPOUT = 0x0200;
 inline constexpr UINT SBPS_DISABLED = 0x04000000;
 inline constexpr UINT SBPS_STRETCH = 0x0800;
-inline constexpr UINT AFX_IDW_STATUS_BAR = 0xE801;  // 59393
 
-class CStatusBar : public CWnd {
+class CStatusBar : public CControlBar {
  public:
   // Into the parent: as its status bar when the parent's widget is a
-  // QMainWindow, else as a child the parent lays out.
+  // QMainWindow (and one of the frame's bars), else as a child the parent lays out.
   BOOL Create(CWnd* pParentWnd, DWORD dwStyle = 0, UINT nID = AFX_IDW_STATUS_BAR);
   // One pane per id; a pane's first text is the id's string (none for ID_SEPARATOR).
   BOOL SetIndicators(const UINT* lpIDArray, int nIDCount);

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <string>
 
+#include "platform/afx/command_ids.h"
+#include "platform/afx/doc_template.h"
 #include "platform/afx/profile_names.h"
 #include "platform/crt/leading_number.h"
 
@@ -37,9 +39,13 @@ void Replace(const char*& member, const char* text) {
 CWinApp::CWinApp(const char* appName) {
   if (appName != nullptr) m_pszAppName = Duplicate(appName);
   g_app = this;
+  AddCommandHandler(ID_APP_EXIT, &CWinApp::OnAppExit);
 }
 
 CWinApp::~CWinApp() {
+  for (CDocTemplate* t : m_templates) delete t;
+  m_templates.clear();
+  std::free(const_cast<char*>(m_pszExeName));
   if (m_settings) m_settings->sync();
   m_settings.reset();
   std::free(const_cast<char*>(m_pszAppName));

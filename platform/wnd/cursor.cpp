@@ -82,6 +82,8 @@ void EnsureFilter() {
 
 }  // namespace
 
+void wnd::EnableSetCursorMessages() { EnsureFilter(); }
+
 HCURSOR LoadCursor(HINSTANCE /*instance*/, LPCSTR name) {
   if (!IS_INTRESOURCE(name)) return nullptr;
   const auto id = static_cast<WORD>(reinterpret_cast<ULONG_PTR>(name));

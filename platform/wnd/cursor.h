@@ -34,6 +34,12 @@ HWND SetCapture(HWND hwnd);
 BOOL ReleaseCapture();
 HWND GetCapture();
 
+namespace wnd {
+// From now on every move of the pointer over a window asks it for its cursor
+// (SetCursor and SetCursorPos start this too).
+void EnableSetCursorMessages();
+}  // namespace wnd
+
 // Screen coordinates. Where the platform cannot move the pointer, the layer
 // remembers the position set and reports it until the pointer really moves.
 BOOL GetCursorPos(LPPOINT point);

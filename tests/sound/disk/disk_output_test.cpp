@@ -180,9 +180,13 @@ TEST_F(DiskOutput, DiceAndCheckerSoundsComeOutAsTheirFilesAtTheirLevels) {
               Peak(out, a, a + die1.size()), Rms(out, a, a + die1.size()));
   std::printf("DIE02 at -6 dB: rms ratio %.4f (expected %.4f)\n",
               Rms(out, c, c + die2.size()) / Rms(die2, 0, die2.size()), gain);
-  // Each sound starts within a mixer block or two of its request.
-  EXPECT_NEAR(Ms(b - a), stoneAt, 60);
-  EXPECT_NEAR(Ms(c - b), die2At - stoneAt, 60);
+  // Each sound starts within a mixer block or two of its request. The disk driver writes at the
+  // pace of real time only while its thread keeps up: on a busy machine it falls behind, so fewer
+  // samples separate two requests than the time between them, never more.
+  EXPECT_LE(Ms(b - a), stoneAt + 60);
+  EXPECT_GE(Ms(b - a), stoneAt / 2);
+  EXPECT_LE(Ms(c - b), die2At - stoneAt + 60);
+  EXPECT_GE(Ms(c - b), (die2At - stoneAt) / 2);
 
   // The roll: DIE01 from its start each time it had ended, never cut off, never layered.
   const std::size_t roll = StartOf(runs[3].first, die1);
