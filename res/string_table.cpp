@@ -26,6 +26,7 @@ constexpr core::StringTableEntry kTexts[] = {
      "Under the Crawford rule you cannot Double the game, since a player needs only one point to win."},
     {IDS_GOES_FIRST, "goes first."},
     {IDS_OTHER_ACCEPTS_DOUBLE, " do you accept double?"},
+    {IDS_NO_GAME_IN_PROGRESS, "There is no game in progress. Do you want to start a new game?"},
     {IDS_REGISTRY_KEY, "Quessel Software"},
     {IDS_GAME_PROFILE, "Vostrelle1\\Backgammon"},
     {IDS_FAMILY_PROFILE, "Vostrelle1"},

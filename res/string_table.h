@@ -6,6 +6,7 @@
 // it.
 #include <span>
 
+#include "platform/afx/framework_strings.h"  // AFX_IDS_APP_TITLE, the title
 #include "platform/core/string_table.h"
 #include "platform/core/win_types.h"
 
@@ -30,11 +31,11 @@ inline constexpr UINT IDS_NOT_CUBE_OWNER = 172;
 inline constexpr UINT IDS_CRAWFORD_NO_DOUBLE = 173;
 inline constexpr UINT IDS_GOES_FIRST = 175;
 inline constexpr UINT IDS_OTHER_ACCEPTS_DOUBLE = 178;
+inline constexpr UINT IDS_NO_GAME_IN_PROGRESS = 180;
 inline constexpr UINT IDS_REGISTRY_KEY = 365;
 inline constexpr UINT IDS_GAME_PROFILE = 366;
 inline constexpr UINT IDS_FAMILY_PROFILE = 370;
 inline constexpr UINT IDS_PIP_COUNT = 490;
-inline constexpr UINT AFX_IDS_APP_TITLE = 57344;
 
 namespace res {
 

@@ -239,7 +239,9 @@ TEST_P(PutDown, TheRulesDecideAndARefusedCheckerFliesBack) {
   for (const Stack& s : c.after) {
     const GridCell cell = CellAt(g, 1, s.point);
     EXPECT_EQ(cell.count, s.count) << "point " << s.point;
-    if (s.count > 0) EXPECT_EQ(cell.owner, s.owner) << "point " << s.point;
+    if (s.count > 0) {
+      EXPECT_EQ(cell.owner, s.owner) << "point " << s.point;
+    }
   }
   EXPECT_EQ(gametest::CountCheckers(g, 1), 15);
   EXPECT_EQ(gametest::CountCheckers(g, 2), 15);
@@ -430,7 +432,9 @@ TEST(CubeClick, OffersADoubleOnlyWithDoublingEnabled) {
     EXPECT_TRUE(f.host.boxes.empty());
     g.OnCubeClick(60, 310);
     ASSERT_EQ(f.host.boxes.size(), enabled ? 1u : 0u);
-    if (enabled) EXPECT_EQ(f.host.boxes[0].text, "Are you sure you want to double the game?");
+    if (enabled) {
+      EXPECT_EQ(f.host.boxes[0].text, "Are you sure you want to double the game?");
+    }
   }
 }
 

@@ -13,23 +13,16 @@
 
 #include "engine/engine_board.h"
 #include "game/backgammon_game.h"
+#include "tests/common/dice_seeds.h"
 #include "tests/common/recording_game_host.h"
 #include "tests/game/game_fixture.h"
 
 namespace flowtest {
 
-// What the dice timer throws from a seed, by the order of the draws: at
-// the roll the tumble of die 0 then die 1; at each tick, for each die still
-// tumbling, one draw for its sound, one thrown away, then its step.
-struct ThrownDice {
-  int face0 = 0, face1 = 0;
-  int ticks = 0;                 // ticks until both have landed
-  std::vector<bool> evenSounds;  // the sound draws, in order: even or not
-  std::uint32_t stateAfter = 0;  // the generator's state once both have landed
-};
-ThrownDice PredictRoll(DWORD seed, bool animated = true);
-// The first tick count at or after `from` whose roll throws the two faces.
-DWORD SeedFor(int face0, int face1, DWORD from, bool animated = true);
+// What the dice timer throws from a seed (tests/common/dice_seeds.h).
+using dicetest::PredictRoll;
+using dicetest::SeedFor;
+using dicetest::ThrownDice;
 
 // Where the turn stands when nothing runs.
 enum class Flow {
