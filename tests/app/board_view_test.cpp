@@ -183,6 +183,16 @@ const GestureCase kRightButton[] = {
      },
      "nothing"},
     {"no game", [](BoardViewStack&) {}, "nothing"},
+    // With "FreeGame" the dice may be thrown at any time, but not while a checker is held.
+    {"a checker held in a free game",
+     [](BoardViewStack& s) {
+       HumanDone(s);
+       s.game().EndTurn();
+       s.game().m_bFreeGame = 1;
+       Press(s, PointOf(s, 2, 13));
+       ASSERT_TRUE(s.game().IsCarrying());
+     },
+     "nothing"},
 };
 
 class RightButton : public ::testing::TestWithParam<GestureCase> {};
