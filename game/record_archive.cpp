@@ -47,7 +47,11 @@ void BlockWriter::WriteTo(CArchive& ar) const {
 
 BlockReader::BlockReader(CArchive& ar, std::size_t size) : m_bytes(size) {
   const UINT got = size > 0 ? ar.Read(m_bytes.data(), static_cast<UINT>(size)) : 0;
-  m_bytes.resize(got);
+  if (got != size) {
+    const CFile* file = ar.GetFile();
+    throw CArchiveException(CArchiveException::endOfFile,
+                            file != nullptr ? file->GetFilePath().GetString() : nullptr);
+  }
 }
 
 bool BlockReader::Take(std::size_t n, std::uint64_t& value) {

@@ -1,8 +1,9 @@
 #pragma once
 // Saved games hold single values as the archive's 32-bit words and arrays of
 // records as raw blocks: little-endian images written and read value by value,
-// never as the memory of a struct. A block cut short by the end of the file
-// leaves the values it no longer reaches unchanged.
+// never as the memory of a struct. A word or a block cut short by the end of
+// the file throws the archive's end-of-file exception, so that a damaged file
+// is never taken in part.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -31,7 +32,8 @@ class BlockWriter {
 
 class BlockReader {
  public:
-  // Reads up to `size` bytes of the block.
+  // Reads the whole block of `size` bytes; throws CArchiveException::endOfFile
+  // when the file ends before it.
   BlockReader(CArchive& ar, std::size_t size);
   void Int32(std::int32_t& v);
   void Int16(std::int16_t& v);
