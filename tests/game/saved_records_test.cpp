@@ -84,10 +84,14 @@ TEST_F(SavedRecords, HistoryAndLogRoundTrip) {
   auto history = std::make_unique<CGameHistory>();
   history->SetStartPosition();
   BoardGrid grid = history->m_positions[0];
+  // Each position with the cube of its moment, as the game writes it.
   history->PushPosition(grid, 3, 5, 2, 2, 0);
+  history->m_cubeValue[1] = 1;
   MoveRecord move{11, 8, 1, 1, 3, 0, 1, 1, 1};
   history->PushMove(move);
   history->PushPosition(grid, 3, 5, 2, 2, 0);
+  history->m_cubeValue[3] = 2;
+  history->m_cubeOwner[3] = 1;
   history->m_diceTable[0] = 5;
   const Bytes h = Store(*history);
   ASSERT_EQ(h.size(), 44088u);
@@ -116,21 +120,19 @@ TEST_F(SavedRecords, HistoryAndLogRoundTrip) {
   EXPECT_TRUE(loadedLog->IsWithinLimits());
 }
 
-TEST_F(SavedRecords, ABlockCutShortKeepsWhatItDoesNotReach) {
+TEST_F(SavedRecords, ABlockCutShortThrows) {
   auto history = std::make_unique<CGameHistory>();
   history->SetStartPosition();
   history->PushPosition(history->m_positions[0], 3, 5, 2, 2, 0);
-  Bytes h = Store(*history);
-  h.resize(20 + 56 + 7);  // the five words, one grid and part of the next
-  auto loaded = std::make_unique<CGameHistory>();
-  loaded->m_positions[1].cells[0][5] = {9, 9};
-  loaded->m_diceTable[7] = 77;
-  LoadFrom(h, *loaded);
-  EXPECT_EQ(loaded->m_nCurrent, 1);
-  EXPECT_EQ(loaded->m_positions[0], history->m_positions[0]);
-  EXPECT_EQ(loaded->m_positions[1].cells[0][5].count, 9);
-  EXPECT_EQ(loaded->m_positions[1].cells[0][3].count, 0);
-  EXPECT_EQ(loaded->m_diceTable[7], 77);
+  const Bytes whole = Store(*history);
+  // The five words, one grid and part of the next; one byte short of the
+  // last block.
+  for (std::size_t size : {std::size_t{20 + 56 + 7}, whole.size() - 1}) {
+    Bytes h = whole;
+    h.resize(size);
+    auto loaded = std::make_unique<CGameHistory>();
+    EXPECT_THROW(LoadFrom(h, *loaded), CArchiveException) << size;
+  }
 }
 
 TEST_F(SavedRecords, AWordCutShortThrows) {
@@ -154,6 +156,9 @@ TEST_F(SavedRecords, LimitsRefuseWhatPlayCannotUse) {
   match.m_nGameMode = 1;
   match.m_nPlayerKind[1] = 2;
   match.m_nPlayerKind[2] = 1;
+  // A cube of 0 (no game yet) is no cube a game can go on with.
+  EXPECT_FALSE(match.IsWithinLimits());
+  match.NewGame();
   EXPECT_TRUE(match.IsWithinLimits());
   match.m_nWinner = 3;
   EXPECT_FALSE(match.IsWithinLimits());
@@ -170,6 +175,7 @@ TEST_F(SavedRecords, LimitsRefuseWhatPlayCannotUse) {
   BoardGrid grid = history->m_positions[0];
   grid.cells[0][0].count = 6;  // a sixteenth checker
   history->PushPosition(grid, 3, 5, 2, 2, 0);
+  history->m_cubeValue[1] = 1;
   EXPECT_FALSE(history->IsWithinLimits());
   history->m_positions[1] = history->m_positions[0];
   EXPECT_TRUE(history->IsWithinLimits());
