@@ -176,9 +176,10 @@ bool CDiceRoll::IsWithinLimits() const {
   const auto isFlag = [](std::int32_t v) { return v == 0 || v == 1; };
   // 0 before the first roll of the program.
   if (m_nDiceCount != 0 && m_nDiceCount != 2 && m_nDiceCount != 4) return false;
-  for (int i = 0; i < 4; ++i) {
-    const DieSlot& die = m_dice[i];
-    if (die.value < (i < m_nDiceCount ? 1 : 0) || die.value > 6 || !isFlag(die.used)) return false;
+  // A value of 0 is no die: the slots past the roll, and those the history
+  // brings back from a table of fewer dice.
+  for (const DieSlot& die : m_dice) {
+    if (die.value < 0 || die.value > 6 || !isFlag(die.used)) return false;
   }
   for (std::int32_t flag : {m_bMarkersHidden, m_bNoDieUsed, m_bAllUsed, m_bRollPending}) {
     if (!isFlag(flag)) return false;

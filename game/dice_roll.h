@@ -52,8 +52,8 @@ class CDiceRoll {
   void Save(CArchive& ar) const;
   void Load(CArchive& ar);
   // Every field a saved game holds, within what play can reach: the dice
-  // count, a value 1..6 for each die in use (0..6 for the others), the
-  // flags, direction, player, the playable and used counts, the records.
+  // count, die values 0..6 (0 no die), the flags, direction, player, the
+  // playable and used counts, the records.
   bool IsWithinLimits() const;
   // Takes every field a saved game holds; the layout and the pictures stay.
   void TakeSavedState(const CDiceRoll& saved);
