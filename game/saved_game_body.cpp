@@ -139,6 +139,12 @@ void SavedGameBody::ApplyTo(CBackGammonGame& game) const {
   std::copy(std::begin(engine), std::end(engine), game.m_engine);
   game.m_match.TakeSavedState(match);
   game.m_history = history;
+  // Whether recording had stopped is not in the body: a history without room
+  // for another move had stopped, or stops with the log at the next move.
+  if (!game.m_history.HasRoomForMove()) {
+    game.m_history.Stop();
+    game.m_moveLog.Stop();
+  }
   game.m_die[0].TakeSaved(die[0]);
   game.m_die[1].TakeSaved(die[1]);
 }
