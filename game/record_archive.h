@@ -27,6 +27,8 @@ class BlockWriter {
   std::size_t Size() const { return m_bytes.size(); }
 
  private:
+  template <int N>
+  void Put(std::uint64_t value);
   std::vector<std::uint8_t> m_bytes;
 };
 
@@ -43,7 +45,8 @@ class BlockReader {
   void Grid(BoardGrid& grid);
 
  private:
-  bool Take(std::size_t n, std::uint64_t& value);
+  template <int N>
+  bool Take(std::uint64_t& value);
   std::vector<std::uint8_t> m_bytes;
   std::size_t m_at = 0;
 };
