@@ -2,6 +2,7 @@
 // them: their sizes and offsets, a round trip, and files cut short.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -181,6 +182,73 @@ TEST_F(SavedRecords, LimitsRefuseWhatPlayCannotUse) {
   EXPECT_TRUE(history->IsWithinLimits());
   history->m_nLastPosition = 400;
   EXPECT_FALSE(history->IsWithinLimits());
+}
+
+// Values that passed the records' limits and then overflowed in play, or
+// reached std::abs as INT_MIN: each is refused now.
+TEST_F(SavedRecords, OutsideValuesThatBrokePlayAreRefused) {
+  const auto playableMatch = [] {
+    CMatch match;
+    match.m_nGameMode = 2;
+    match.m_nPlayerKind[1] = match.m_nPlayerKind[2] = 1;
+    match.NewMatch(5);
+    return match;
+  };
+  ASSERT_TRUE(playableMatch().IsWithinLimits());
+  const struct {
+    const char* name;
+    void (*damage)(CMatch&);
+  } matches[] = {
+      {"target INT_MIN", [](CMatch& m) { m.m_nTarget = INT_MIN; }},
+      {"player 1's score INT_MAX, the winner", [](CMatch& m) { m.m_nScore[1] = INT_MAX; m.m_nWinner = 1; }},
+      {"cube 1225384160", [](CMatch& m) { m.m_nCubeValue = 1225384160; }},
+      {"first die INT_MIN", [](CMatch& m) { m.m_diceRoll.m_dice[0].value = INT_MIN; }},
+      {"a roll record's die INT_MIN", [](CMatch& m) { m.m_diceRoll.m_moves[1].die = INT_MIN; }},
+  };
+  for (const auto& c : matches) {
+    CMatch match = playableMatch();
+    c.damage(match);
+    EXPECT_FALSE(match.IsWithinLimits()) << c.name;
+  }
+  auto log = std::make_unique<CMoveLog>();
+  log->Reset();
+  log->AppendRoll(5, 3, 2);
+  log->AppendStep(MoveRecord{11, 8, 1, 1, 3, 0, 1, 1, 1});
+  ASSERT_TRUE(log->IsWithinLimits());
+  log->moves[0].die = INT_MIN;
+  EXPECT_FALSE(log->IsWithinLimits());
+  log->moves[0].die = 3;
+  log->dice[1][0] = 0xFFFF;
+  EXPECT_FALSE(log->IsWithinLimits());
+}
+
+// At the edges of what passes, the match's arithmetic stays exact; past
+// them (values no file can bring now) it still cannot overflow.
+TEST_F(SavedRecords, TheMatchsArithmeticCannotOverflow) {
+  CMatch match;
+  match.m_nGameMode = 2;
+  match.m_nPlayerKind[1] = match.m_nPlayerKind[2] = 1;
+  match.NewMatch(kMaxMatchTarget);
+  match.m_nScore[1] = kMaxMatchTarget - 1;
+  match.m_nCubeValue = kMaxCubeValue;
+  match.m_nWinner = 1;
+  match.m_diceRoll.m_nPlayer = 1;
+  EXPECT_EQ(match.DoubleWinsMatch(1), 1);
+  match.AddPoints(kMaxGamePoints);
+  EXPECT_EQ(match.m_nScore[1], kMaxScore);
+  EXPECT_EQ(match.m_bMatchOver, 1);
+  EXPECT_TRUE(match.IsWithinLimits());
+
+  match.m_nScore[1] = INT_MAX;
+  match.AddPoints(kMaxGamePoints);
+  EXPECT_EQ(match.m_nScore[1], kMaxScore);
+  match.m_nTarget = INT_MIN;
+  match.m_nCubeValue = INT_MAX;
+  EXPECT_EQ(match.DoubleWinsMatch(1), 1);
+  match.m_bCrawfordPlayed = 0;
+  match.m_bCrawfordGame = 0;
+  match.NewGame();
+  EXPECT_EQ(match.m_bCrawfordGame, 0);
 }
 
 }  // namespace
