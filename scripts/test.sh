@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test. Presets: default (plain) and asan
-# (AddressSanitizer and UndefinedBehaviorSanitizer). With no argument: default.
+# Sets up, builds and runs every test. Presets: default (plain), asan
+# (AddressSanitizer and UndefinedBehaviorSanitizer), nosimd (no x86 vector
+# paths) and fuzz (each fuzz target for a bounded time). With no argument: default.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
