@@ -73,3 +73,38 @@ function(bg_add_benchmarks)
     target_compile_definitions(${name} PRIVATE BG_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   endforeach()
 endfunction()
+
+# One libFuzzer target, fuzz_<name>, from the given sources, and a ctest test of
+# the same name (label "fuzz") that runs it for BG_FUZZ_SECONDS over its seeds.
+# bg_add_fuzz_target(NAME <name> SOURCES <files...> [LIBS <libs...>]
+#                    [SEED_FILES <files...>] [OPTIONS <libFuzzer flags...>])
+# Seeds: every file in tests/fuzz/corpus/<name>/ (which must exist), and the
+# SEED_FILES, copied at configure time. What a run adds goes to the build tree.
+function(bg_add_fuzz_target)
+  cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBS;SEED_FILES;OPTIONS" ${ARGN})
+  set(target fuzz_${ARG_NAME})
+  set(seeds ${CMAKE_CURRENT_SOURCE_DIR}/corpus/${ARG_NAME})
+  if(NOT IS_DIRECTORY ${seeds})
+    message(FATAL_ERROR "fuzz target ${ARG_NAME}: no seed folder ${seeds}")
+  endif()
+  add_executable(${target} ${ARG_SOURCES})
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+  target_link_libraries(${target} PRIVATE fuzz_support ${ARG_LIBS})
+  target_link_options(${target} PRIVATE -fsanitize=fuzzer)
+  add_dependencies(fuzz_targets ${target})
+
+  set(work ${CMAKE_BINARY_DIR}/fuzz/${ARG_NAME})
+  file(MAKE_DIRECTORY ${work}/corpus ${work}/seeds)
+  foreach(seed ${ARG_SEED_FILES})
+    file(COPY ${seed} DESTINATION ${work}/seeds)
+  endforeach()
+  # The target's own flags, for scripts/fuzz.sh.
+  list(JOIN ARG_OPTIONS " " options)
+  file(WRITE ${work}/options "${options}\n")
+  add_test(NAME ${target}
+    COMMAND ${target} -max_total_time=${BG_FUZZ_SECONDS} -timeout=10 -rss_limit_mb=2048
+            -print_final_stats=1 -artifact_prefix=${work}/ ${ARG_OPTIONS}
+            ${work}/corpus ${seeds} ${work}/seeds)
+  math(EXPR limit "${BG_FUZZ_SECONDS} + 120")
+  set_tests_properties(${target} PROPERTIES LABELS fuzz TIMEOUT ${limit})
+endfunction()

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#if defined(__SSE2__)
+#if defined(BG_ENGINE_SSE2)
 #include <emmintrin.h>
 #endif
 
@@ -45,7 +45,7 @@ inline Places ToRanks(Places indexMask) {
   return S == 1 ? indexMask : Reverse26(indexMask);
 }
 
-#if defined(__SSE2__)
+#if defined(BG_ENGINE_SSE2)
 // The 26 bytes as bytes 0..15 and 10..25 of two vectors.
 inline Places MovemaskOf(__m128i low, __m128i high) {
   return static_cast<Places>(_mm_movemask_epi8(low)) |
@@ -62,7 +62,7 @@ inline __m128i HighBytes(const EngineBoard& board) {
 // The side's occupied indices by rank.
 template <int S>
 inline Places OccupiedPlaces(const EngineBoard& board) {
-#if defined(__SSE2__)
+#if defined(BG_ENGINE_SSE2)
   const __m128i zero = _mm_setzero_si128();
   const __m128i low = LowBytes(board), high = HighBytes(board);
   const Places mask = S == 1 ? MovemaskOf(_mm_cmpgt_epi8(low, zero), _mm_cmpgt_epi8(high, zero))
@@ -77,7 +77,7 @@ inline Places OccupiedPlaces(const EngineBoard& board) {
 template <int S>
 inline Places BlockedPlaces(const EngineBoard& board) {
   constexpr Places kPoints = ((Places{1} << 25) - 1) & ~Places{1};  // indices 1..24
-#if defined(__SSE2__)
+#if defined(BG_ENGINE_SSE2)
   const __m128i low = LowBytes(board), high = HighBytes(board);
   const __m128i limit = _mm_set1_epi8(S == 1 ? -1 : 1);
   const Places mask = S == 1 ? MovemaskOf(_mm_cmplt_epi8(low, limit), _mm_cmplt_epi8(high, limit))

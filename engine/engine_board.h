@@ -14,6 +14,12 @@
 // allocate nothing.
 #include <cstdint>
 
+// The SSE2 board scans, where the compiler targets SSE2 and the build has not
+// switched the vector paths off; elsewhere the plain loops give the same bits.
+#if defined(__SSE2__) && !defined(BG_NO_SIMD)
+#define BG_ENGINE_SSE2 1
+#endif
+
 struct EngineBoard {
   // 0: player 1's bar (>= 0); 1..24: the points; 25: player 2's bar (<= 0).
   std::int8_t points[26];

@@ -5,11 +5,11 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "engine/engine_board.h"
+#if defined(BG_ENGINE_SSE2)
+#include <emmintrin.h>
+#endif
 
 namespace evaluation_detail {
 
@@ -73,7 +73,7 @@ inline void FinishBoardBits(BoardBits& v, std::uint32_t positive, std::uint32_t 
   v.rear2 = mine2 ? 31 - std::countl_zero(mine2) : 0;
 }
 
-#if defined(__SSE2__)
+#if defined(BG_ENGINE_SSE2)
 inline BoardBits ReadBoard(const EngineBoard& board) {
   BoardBits v;
   alignas(16) std::int8_t cells[32] = {};

@@ -34,6 +34,8 @@ void EngineDiceOf(int a, int b, std::int32_t (&dice)[4]);
 // Set while a hint is being played.
 extern BOOL g_bHintPlaying;
 
+class CArchive;
+
 class CBackGammonGame {
  public:
   // The host is the game's surroundings for its whole life (the settings are
@@ -56,6 +58,11 @@ class CBackGammonGame {
   // match, and a new match to m_nTotalGamePoints.
   void NewGame();
   void NewMatch();
+  // The saved game's body. Load reads and checks the whole body before it
+  // changes anything: a body the game cannot use throws CArchiveException
+  // (badIndex, or endOfFile for one cut short) and leaves the game as it was.
+  BOOL Store(CArchive& ar) const;
+  BOOL Load(CArchive& ar);
   // Hand the engine its level and style (it keeps them until the next call).
   void SetEngineLevel(int level);
   void SetEngineStyle(int style);

@@ -5,3 +5,12 @@ int FillBoardGeometry(BoardGeometryTable& table) {
   for (int k = 0; k < kBoardSizeCount; ++k) table[k] = BoardGeometryOfSize(k);
   return kBoardSizeCount;
 }
+
+const BoardGeometryTable& StandardBoardGeometry() {
+  static const BoardGeometryTable table = [] {
+    BoardGeometryTable t{};
+    FillBoardGeometry(t);
+    return t;
+  }();
+  return table;
+}

@@ -56,6 +56,9 @@ inline BoardGeometry BoardGeometryOfSize(int k) {
 // Fills entries 0..44 (entries 45..99 are zeroed) and returns 45.
 int FillBoardGeometry(BoardGeometryTable& table);
 
+// The table as FillBoardGeometry makes it, made once.
+const BoardGeometryTable& StandardBoardGeometry();
+
 // Whether n can index the table (and the per-size arrays sized like it).
 inline bool IsSizeIndex(int n) { return n >= 0 && n < kGeometryCapacity; }
 

@@ -27,6 +27,21 @@ void FillStartPosition(BoardGrid& grid) {
                                  static_cast<std::uint8_t>(s.owner));
 }
 
+bool IsPlayablePosition(const BoardGrid& grid) {
+  int checkers[3] = {};
+  for (int row = 0; row < kGridRows; ++row) {
+    for (int col = 0; col < kGridColumns; ++col) {
+      const GridCell& cell = grid.cells[row][col];
+      if (cell.count > 15) return false;
+      if (cell.count == 0) continue;
+      if (cell.owner != 1 && cell.owner != 2) return false;
+      if (col >= kBarColumn && cell.owner != row + 1) return false;
+      checkers[cell.owner] += cell.count;
+    }
+  }
+  return checkers[1] == 15 && checkers[2] == 15;
+}
+
 void GetEnginePosition(const BoardGrid& grid, BoardPoints& out) {
   out.points[0] = EntryOf(grid.cells[0][kBarColumn]);
   for (int k = 1; k <= 12; ++k) out.points[k] = EntryOf(grid.cells[1][12 - k]);

@@ -32,6 +32,11 @@ struct BoardGrid {
   friend bool operator==(const BoardGrid&, const BoardGrid&) = default;
 };
 
+// A position play can go on from: at most 15 checkers a cell, an owner 1 or 2
+// on every occupied cell, 15 checkers of each side in all, and the bar and
+// the tray of a row holding only that row's player (row 0 player 1's).
+bool IsPlayablePosition(const BoardGrid& grid);
+
 // One point of an animation path; stackSlot 0 is the place at the board's edge.
 struct PathPoint {
   std::int32_t row;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 #include "game/record_archive.h"
 
@@ -172,9 +173,39 @@ void CDiceRoll::Load(CArchive& ar) {
 }
 
 bool CDiceRoll::IsWithinLimits() const {
+  const auto isFlag = [](std::int32_t v) { return v == 0 || v == 1; };
+  // 0 before the first roll of the program.
   if (m_nDiceCount != 0 && m_nDiceCount != 2 && m_nDiceCount != 4) return false;
+  // A value of 0 is no die: the slots past the roll, and those the history
+  // brings back from a table of fewer dice.
   for (const DieSlot& die : m_dice) {
-    if (die.value < 0 || die.value > 6 || (die.used != 0 && die.used != 1)) return false;
+    if (die.value < 0 || die.value > 6 || !isFlag(die.used)) return false;
   }
-  return m_nPlayer >= 0 && m_nPlayer <= 2 && m_nPlayable >= 0 && m_nPlayable <= 4;
+  for (std::int32_t flag : {m_bMarkersHidden, m_bNoDieUsed, m_bAllUsed, m_bRollPending}) {
+    if (!isFlag(flag)) return false;
+  }
+  for (const MoveRecord& record : m_moves) {
+    if (!record.IsWithinLimits()) return false;
+  }
+  // A hint rebuilds the roll with nothing used, so taking back a move made
+  // before it brings the used count below 0; a roll has at most four dice.
+  return m_nPlayer >= 0 && m_nPlayer <= 2 && m_nDirection >= -1 && m_nDirection <= 1 && m_nPlayable >= 0 &&
+         m_nPlayable <= 4 && m_nUsed >= -4 && m_nUsed <= 4;
+}
+
+void CDiceRoll::TakeSavedState(const CDiceRoll& s) {
+  std::copy(std::begin(s.m_dice), std::end(s.m_dice), m_dice);
+  std::copy(std::begin(s.m_nDiceSpare), std::end(s.m_nDiceSpare), m_nDiceSpare);
+  m_nDiceCount = s.m_nDiceCount;
+  m_nUsed = s.m_nUsed;
+  std::copy(std::begin(s.m_nFileWords), std::end(s.m_nFileWords), m_nFileWords);
+  m_nDirection = s.m_nDirection;
+  m_nPlayer = s.m_nPlayer;
+  m_nFileWord = s.m_nFileWord;
+  m_bMarkersHidden = s.m_bMarkersHidden;
+  m_bNoDieUsed = s.m_bNoDieUsed;
+  m_bAllUsed = s.m_bAllUsed;
+  m_bRollPending = s.m_bRollPending;
+  std::copy(std::begin(s.m_moves), std::end(s.m_moves), m_moves);
+  m_nPlayable = s.m_nPlayable;
 }

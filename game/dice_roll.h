@@ -51,8 +51,12 @@ class CDiceRoll {
   // The roll's fields in the order of the saved game.
   void Save(CArchive& ar) const;
   void Load(CArchive& ar);
-  // Dice count, values, flags, player and playable count as play uses them.
+  // Every field a saved game holds, within what play can reach: the dice
+  // count, die values 0..6 (0 no die), the flags, direction, player, the
+  // playable and used counts, the records.
   bool IsWithinLimits() const;
+  // Takes every field a saved game holds; the layout and the pictures stay.
+  void TakeSavedState(const CDiceRoll& saved);
 
   // Between turns: every die played, the roll pending, markers hidden.
   void SetBetweenTurns();

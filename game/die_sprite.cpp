@@ -2,6 +2,7 @@
 
 #include "game/bitmap_helpers.h"
 #include "game/memory_dc.h"
+#include "game/record_archive.h"
 #include "platform/crt/crt.h"
 #include "platform/wnd/window_surface.h"
 
@@ -130,4 +131,21 @@ void CDieSprite::BuildScaledStrips(const BoardGeometryTable& geometry, HDC scree
     if (releaseOld) ReleaseBitmap(strip.set[oldSize]);
     strip.set[to] = scaled;
   }
+}
+
+void CDieSprite::Save(CArchive& ar) const {
+  SaveWord(ar, m_nFace);
+  SaveWord(ar, m_nOwner);
+}
+
+SavedDie CDieSprite::Load(CArchive& ar) {
+  SavedDie die;
+  LoadWord(ar, die.face);
+  LoadWord(ar, die.owner);
+  return die;
+}
+
+void CDieSprite::TakeSaved(const SavedDie& die) {
+  SetFace(die.face - 1);
+  m_nOwner = die.owner;
 }

@@ -2,8 +2,19 @@
 // One of the two dice drawn over the board: its picture strips per board
 // size, its place, and the tumbling animation whose last face is the number
 // thrown.
+#include <cstdint>
+
 #include "game/board_geometry.h"
 #include "platform/gdi/gdi.h"
+
+class CArchive;
+
+// What a saved game keeps of a die: its face (1..18) and its owner (1 or 2).
+struct SavedDie {
+  std::int32_t face = 18;
+  std::int32_t owner = 1;
+  bool IsWithinLimits() const { return face >= 1 && face <= 18 && (owner == 1 || owner == 2); }
+};
 
 // Five sequences of five tumbling frame indexes, read as
 // table[steps % 5 + 5 * sequence].
@@ -32,6 +43,13 @@ class CDieSprite {
   // that size is the permanent one.
   void BuildScaledStrips(const BoardGeometryTable& geometry, HDC screen, int from, int to, int oldSize);
   void FreeStripsOf(int sizeIndex);
+
+  // The face, then the owner. A load reads into a SavedDie, which the game
+  // hands to its die once the whole file has been found good.
+  void Save(CArchive& ar) const;
+  static SavedDie Load(CArchive& ar);
+  // The face (with its tumbling frame) and the owner of a saved die.
+  void TakeSaved(const SavedDie& die);
 
   int m_nOwner = 1;
   int m_nSequence = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/match.h"
 #include "game/record_archive.h"
 
 CGameHistory::CGameHistory() {
@@ -202,19 +203,26 @@ void CGameHistory::Load(CArchive& ar) {
 
 bool CGameHistory::IsWithinLimits() const {
   if (!IsEntry(m_nCurrent) || !IsEntry(m_nLastMove) || !IsEntry(m_nLastPosition)) return false;
-  for (int e = 0; e <= m_nLastPosition; ++e) {
-    if (m_isMove[e]) continue;
-    int checkers[3] = {};
-    for (const auto& row : m_positions[e].cells) {
-      for (const GridCell& cell : row) {
-        if (cell.count > 15) return false;
-        if (cell.count == 0) continue;
-        if (cell.owner != 1 && cell.owner != 2) return false;
-        checkers[cell.owner] += cell.count;
-      }
+  const auto isFlag = [](int v) { return v == 0 || v == 1; };
+  const auto isCubeOrNone = [](int v) { return v == 0 || IsCubeValue(v); };
+  if (!m_currentMove.IsWithinLimits()) return false;
+  for (int i = 0; i < 4; ++i) {
+    if (m_diceTable[2 * i] < 0 || m_diceTable[2 * i] > 6 || !isFlag(m_diceTable[2 * i + 1])) return false;
+  }
+  for (int e = 0; e < kEntryRoom; ++e) {
+    if (!isFlag(m_isMove[e]) || !isFlag(m_turnEnd[e]) || m_turn[e] > 2 || m_dice[e][0] > 6 ||
+        m_dice[e][1] > 6 || m_playable[e] > 4 || m_forcedDie[e] > 6 || m_cubeOwner[e] > 2 ||
+        !isCubeOrNone(m_cubeValue[e]) || !m_moves[e].IsWithinLimits()) {
+      return false;
     }
-    if (checkers[1] != 15 || checkers[2] != 15) return false;
-    if (e > 0 && (m_dice[e][0] > 6 || m_dice[e][1] > 6 || m_turn[e] > 2)) return false;
+    // The positions recorded up to the last one: entry 0 the start, every
+    // other one pushed at a human roll or move with its faces, its player
+    // and the cube of that moment.
+    if (e > m_nLastPosition || m_isMove[e]) continue;
+    if (!IsPlayablePosition(m_positions[e])) return false;
+    if (e > 0 && (m_dice[e][0] < 1 || m_dice[e][1] < 1 || m_turn[e] < 1 || !IsCubeValue(m_cubeValue[e]))) {
+      return false;
+    }
   }
   return true;
 }

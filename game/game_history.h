@@ -41,8 +41,9 @@ class CGameHistory {
   // Every member but the stop flag, in the order of the saved game.
   void Save(CArchive& ar) const;
   void Load(CArchive& ar);
-  // Indices inside the arrays; every recorded position holds 15 checkers a
-  // side on cells of at most 15, with faces of a die.
+  // Indices inside the arrays; every recorded position one play can go on
+  // from, with the faces of a die, its player and a cube value; the flags,
+  // counts, dice and records of every entry as play writes them.
   bool IsWithinLimits() const;
 
   // The entry index kept inside the arrays.

@@ -1,6 +1,9 @@
 #include "game/match.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
 
 #include "engine/engine.h"
 #include "game/record_archive.h"
@@ -8,7 +11,10 @@
 
 namespace {
 bool IsPlayer(int player) { return player == 1 || player == 2; }
+bool IsFlag(int value) { return value == 0 || value == 1; }
 }  // namespace
+
+bool IsCubeValue(int value) { return value >= 1 && value <= kMaxCubeValue && (value & (value - 1)) == 0; }
 
 CMatch::CMatch() {
   for (int p = 0; p < 2; ++p) {
@@ -39,7 +45,7 @@ void CMatch::NewGame() {
   m_nCubeOwner = 0;
   // Marked whatever the Crawford setting says; the doubling checks decide
   // together with the setting.
-  if (!m_bCrawfordPlayed && LeadScore() == m_nTarget - 1) m_bCrawfordGame = 1;
+  if (!m_bCrawfordPlayed && LeadScore() == std::int64_t{m_nTarget} - 1) m_bCrawfordGame = 1;
 }
 
 void CMatch::AddPoints(int points) {
@@ -48,7 +54,8 @@ void CMatch::AddPoints(int points) {
     m_bCrawfordPlayed = 1;
   }
   if (IsPlayer(m_nWinner)) {
-    m_nScore[m_nWinner] += points;
+    const std::int64_t score = std::int64_t{m_nScore[m_nWinner]} + points;
+    m_nScore[m_nWinner] = static_cast<std::int32_t>(std::clamp<std::int64_t>(score, 0, kMaxScore));
     if (m_nScore[m_nWinner] >= m_nTarget) m_bMatchOver = 1;
   }
   m_nFileWordA = 1;
@@ -62,7 +69,7 @@ int CMatch::ScoreOf(int player) const { return IsPlayer(player) ? m_nScore[playe
 
 BOOL CMatch::DoubleWinsMatch(int computerLevel) const {
   if (computerLevel == 0) return 0;
-  return ScoreOf(m_diceRoll.m_nPlayer) >= m_nTarget - m_nCubeValue ? 1 : 0;
+  return ScoreOf(m_diceRoll.m_nPlayer) >= std::int64_t{m_nTarget} - m_nCubeValue ? 1 : 0;
 }
 
 BOOL CMatch::CubeHitTest(int x, int y, bool diceRolling) const {
@@ -128,7 +135,35 @@ void CMatch::Load(CArchive& ar) {
 
 bool CMatch::IsWithinLimits() const {
   const auto isKind = [](int kind) { return kind >= 1 && kind <= 3; };
-  return m_nGameMode >= 1 && m_nGameMode <= 4 && isKind(m_nPlayerKind[1]) && isKind(m_nPlayerKind[2]) &&
-         m_nWinner >= 0 && m_nWinner <= 2 && m_nCubeOwner >= 0 && m_nCubeOwner <= 2 && m_nCubeValue >= 0 &&
-         m_diceRoll.IsWithinLimits();
+  const auto isScore = [](int score) { return score >= 0 && score <= kMaxScore; };
+  for (std::int32_t flag : {m_bMatchInProgress, m_bGameOver, m_bDoubled, m_bMatchOver, m_bCrawfordPlayed,
+                            m_bCrawfordGame}) {
+    if (!IsFlag(flag)) return false;
+  }
+  // Kind [0] is read for a player 0 (no roll yet) and is never written.
+  return m_nGameMode >= 1 && m_nGameMode <= 4 && m_nPlayerKind[0] == 0 && isKind(m_nPlayerKind[1]) &&
+         isKind(m_nPlayerKind[2]) && m_nWinner >= 0 && m_nWinner <= 2 && m_nCubeOwner >= 0 &&
+         m_nCubeOwner <= 2 && IsCubeValue(m_nCubeValue) && m_nTarget >= 0 && m_nTarget <= kMaxMatchTarget &&
+         isScore(m_nScore[0]) && isScore(m_nScore[1]) && isScore(m_nScore[2]) && m_diceRoll.IsWithinLimits();
+}
+
+void CMatch::TakeSavedState(const CMatch& s) {
+  m_bMatchInProgress = s.m_bMatchInProgress;
+  m_bGameOver = s.m_bGameOver;
+  m_nFileWordA = s.m_nFileWordA;
+  m_nGameMode = s.m_nGameMode;
+  m_nFileWordB = s.m_nFileWordB;
+  m_nWinner = s.m_nWinner;
+  m_nCubeValue = s.m_nCubeValue;
+  m_nTarget = s.m_nTarget;
+  m_bDoubled = s.m_bDoubled;
+  m_bMatchOver = s.m_bMatchOver;
+  m_nCubeOwner = s.m_nCubeOwner;
+  m_bCrawfordPlayed = s.m_bCrawfordPlayed;
+  m_bCrawfordGame = s.m_bCrawfordGame;
+  std::copy(std::begin(s.m_nPlayerKind), std::end(s.m_nPlayerKind), m_nPlayerKind);
+  std::copy(std::begin(s.m_nScore), std::end(s.m_nScore), m_nScore);
+  std::memcpy(m_dieFrequency, s.m_dieFrequency, sizeof m_dieFrequency);
+  std::memcpy(m_rollFrequency, s.m_rollFrequency, sizeof m_rollFrequency);
+  m_diceRoll.TakeSavedState(s.m_diceRoll);
 }

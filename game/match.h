@@ -8,13 +8,26 @@
 #include "game/per_size_bitmaps.h"
 #include "platform/core/win_handles.h"
 
+// The match's bounds as play can reach them: targets as the game settings
+// allow them (0 is the target of a match never begun), the cube up to 64,
+// and the points one game can bring (a backgammon at 64), so that no score
+// can pass the largest target less one plus a last game's points.
+inline constexpr int kMaxMatchTarget = 999;
+inline constexpr int kMaxCubeValue = 64;
+inline constexpr int kMaxGamePoints = 3 * kMaxCubeValue;
+inline constexpr int kMaxScore = kMaxMatchTarget - 1 + kMaxGamePoints;
+
+// 1, 2, 4 ... 64.
+bool IsCubeValue(int value);
+
 class CMatch {
  public:
   CMatch();
 
   void NewMatch(int target);
   void NewGame();
-  // Credits the points to the winner and ends the game.
+  // Credits the points to the winner (the score kept within kMaxScore) and
+  // ends the game.
   void AddPoints(int points);
   int LeadScore() const;
   BOOL IsNotCrawfordGame() const { return m_bCrawfordGame ? 0 : 1; }
@@ -33,8 +46,13 @@ class CMatch {
   // The match's fields, then the roll's, in the order of the saved game.
   void Save(CArchive& ar) const;
   void Load(CArchive& ar);
-  // Mode, kinds, winner, cube owner and the roll as play uses them.
+  // Every field a saved game holds, within what play can reach: mode and
+  // kinds (network ones included), winner, cube value and owner, target,
+  // scores, the flags, and the roll.
   bool IsWithinLimits() const;
+  // Takes every field a saved game holds from `saved`; the cube's place,
+  // size and pictures and the roll's layout stay this match's own.
+  void TakeSavedState(const CMatch& saved);
 
   // The score of a player 1 or 2; 0 for any other number.
   int ScoreOf(int player) const;

@@ -184,6 +184,21 @@ void CMoveLog::Load(CArchive& ar) {
 }
 
 bool CMoveLog::IsWithinLimits() const {
-  return curRoll >= 0 && curRoll <= lastRoll && lastRoll < kRollRoom && curMove >= 0 &&
-         curMove <= lastMove && lastMove < kRecordRoom;
+  if (!(curRoll >= 0 && curRoll <= lastRoll && lastRoll < kRollRoom && curMove >= 0 && curMove <= lastMove &&
+        lastMove < kRecordRoom)) {
+    return false;
+  }
+  for (int roll = 0; roll < kRollRoom; ++roll) {
+    // Every roll up to the last one logged has two dice; the others are 0
+    // or left from an earlier game.
+    const int low = roll >= 1 && roll <= lastRoll ? 1 : 0;
+    for (std::uint16_t die : dice[roll]) {
+      if (die < low || die > 6) return false;
+    }
+    if (movesInRoll[roll] < 0 || movesInRoll[roll] > 4) return false;
+  }
+  for (const MoveRecord& record : moves) {
+    if (!record.IsWithinLimits()) return false;
+  }
+  return true;
 }

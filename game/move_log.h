@@ -40,7 +40,9 @@ class CMoveLog {
   // The whole log as one block of the saved game.
   void Save(CArchive& ar) const;
   void Load(CArchive& ar);
-  // The cursors and ends stand inside the arrays, the cursors not past the ends.
+  // The cursors and ends stand inside the arrays, the cursors not past the
+  // ends; the logged rolls have dice 1..6 and 0..4 playable dice; every
+  // record is one play can write.
   bool IsWithinLimits() const;
 
   // Nothing more goes into the log until the next reset.

@@ -10,20 +10,18 @@ void LoadWord(CArchive& ar, std::int32_t& value) {
   value = v;
 }
 
-void BlockWriter::Int32(std::int32_t v) {
-  const auto u = static_cast<std::uint32_t>(v);
-  for (int i = 0; i < 4; ++i) m_bytes.push_back(static_cast<std::uint8_t>(u >> (8 * i)));
+template <int N>
+void BlockWriter::Put(std::uint64_t value) {
+  std::uint8_t bytes[N];
+  for (int i = 0; i < N; ++i) bytes[i] = static_cast<std::uint8_t>(value >> (8 * i));
+  m_bytes.insert(m_bytes.end(), bytes, bytes + N);
 }
 
-void BlockWriter::UInt16(std::uint16_t v) {
-  m_bytes.push_back(static_cast<std::uint8_t>(v));
-  m_bytes.push_back(static_cast<std::uint8_t>(v >> 8));
-}
+void BlockWriter::Int32(std::int32_t v) { Put<4>(static_cast<std::uint32_t>(v)); }
 
-void BlockWriter::Double(double v) {
-  const auto u = std::bit_cast<std::uint64_t>(v);
-  for (int i = 0; i < 8; ++i) m_bytes.push_back(static_cast<std::uint8_t>(u >> (8 * i)));
-}
+void BlockWriter::UInt16(std::uint16_t v) { Put<2>(v); }
+
+void BlockWriter::Double(double v) { Put<8>(std::bit_cast<std::uint64_t>(v)); }
 
 void BlockWriter::Record(const MoveRecord& m) {
   for (std::int32_t v : {m.fromCol, m.toCol, m.fromRow, m.toRow, m.die, m.hit, m.inUse, m.playerKind,
@@ -34,10 +32,7 @@ void BlockWriter::Record(const MoveRecord& m) {
 
 void BlockWriter::Grid(const BoardGrid& grid) {
   for (const auto& row : grid.cells) {
-    for (const GridCell& cell : row) {
-      m_bytes.push_back(cell.count);
-      m_bytes.push_back(cell.owner);
-    }
+    for (const GridCell& cell : row) Put<2>(cell.count | cell.owner << 8);
   }
 }
 
@@ -47,38 +42,40 @@ void BlockWriter::WriteTo(CArchive& ar) const {
 
 BlockReader::BlockReader(CArchive& ar, std::size_t size) : m_bytes(size) {
   const UINT got = size > 0 ? ar.Read(m_bytes.data(), static_cast<UINT>(size)) : 0;
-  m_bytes.resize(got);
+  if (got != size) {
+    const CFile* file = ar.GetFile();
+    throw CArchiveException(CArchiveException::endOfFile,
+                            file != nullptr ? file->GetFilePath().GetString() : nullptr);
+  }
 }
 
-bool BlockReader::Take(std::size_t n, std::uint64_t& value) {
-  if (m_at + n > m_bytes.size()) {
-    m_at = m_bytes.size();
-    return false;
-  }
+template <int N>
+bool BlockReader::Take(std::uint64_t& value) {
+  if (static_cast<std::size_t>(N) > m_bytes.size() - m_at) return false;
   value = 0;
-  for (std::size_t i = 0; i < n; ++i) value |= static_cast<std::uint64_t>(m_bytes[m_at + i]) << (8 * i);
-  m_at += n;
+  for (int i = 0; i < N; ++i) value |= static_cast<std::uint64_t>(m_bytes[m_at + i]) << (8 * i);
+  m_at += N;
   return true;
 }
 
 void BlockReader::Int32(std::int32_t& v) {
   std::uint64_t u = 0;
-  if (Take(4, u)) v = static_cast<std::int32_t>(static_cast<std::uint32_t>(u));
+  if (Take<4>(u)) v = static_cast<std::int32_t>(static_cast<std::uint32_t>(u));
 }
 
 void BlockReader::Int16(std::int16_t& v) {
   std::uint64_t u = 0;
-  if (Take(2, u)) v = static_cast<std::int16_t>(static_cast<std::uint16_t>(u));
+  if (Take<2>(u)) v = static_cast<std::int16_t>(static_cast<std::uint16_t>(u));
 }
 
 void BlockReader::UInt16(std::uint16_t& v) {
   std::uint64_t u = 0;
-  if (Take(2, u)) v = static_cast<std::uint16_t>(u);
+  if (Take<2>(u)) v = static_cast<std::uint16_t>(u);
 }
 
 void BlockReader::Double(double& v) {
   std::uint64_t u = 0;
-  if (Take(8, u)) v = std::bit_cast<double>(u);
+  if (Take<8>(u)) v = std::bit_cast<double>(u);
 }
 
 void BlockReader::Record(MoveRecord& m) {
@@ -92,8 +89,9 @@ void BlockReader::Grid(BoardGrid& grid) {
   for (auto& row : grid.cells) {
     for (GridCell& cell : row) {
       std::uint64_t u = 0;
-      if (Take(1, u)) cell.count = static_cast<std::uint8_t>(u);
-      if (Take(1, u)) cell.owner = static_cast<std::uint8_t>(u);
+      if (!Take<2>(u)) return;
+      cell.count = static_cast<std::uint8_t>(u);
+      cell.owner = static_cast<std::uint8_t>(u >> 8);
     }
   }
 }

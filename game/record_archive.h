@@ -1,8 +1,9 @@
 #pragma once
 // Saved games hold single values as the archive's 32-bit words and arrays of
 // records as raw blocks: little-endian images written and read value by value,
-// never as the memory of a struct. A block cut short by the end of the file
-// leaves the values it no longer reaches unchanged.
+// never as the memory of a struct. A word or a block cut short by the end of
+// the file throws the archive's end-of-file exception, so that a damaged file
+// is never taken in part.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -26,12 +27,15 @@ class BlockWriter {
   std::size_t Size() const { return m_bytes.size(); }
 
  private:
+  template <int N>
+  void Put(std::uint64_t value);
   std::vector<std::uint8_t> m_bytes;
 };
 
 class BlockReader {
  public:
-  // Reads up to `size` bytes of the block.
+  // Reads the whole block of `size` bytes; throws CArchiveException::endOfFile
+  // when the file ends before it.
   BlockReader(CArchive& ar, std::size_t size);
   void Int32(std::int32_t& v);
   void Int16(std::int16_t& v);
@@ -41,7 +45,8 @@ class BlockReader {
   void Grid(BoardGrid& grid);
 
  private:
-  bool Take(std::size_t n, std::uint64_t& value);
+  template <int N>
+  bool Take(std::uint64_t& value);
   std::vector<std::uint8_t> m_bytes;
   std::size_t m_at = 0;
 };

@@ -43,7 +43,7 @@ void GuruNetForwardFast(const GuruNetwork& net, GuruInputs& inputs,
                         GuruHiddenActivations& hidden, GuruOutputs& outputs);
 
 // One of the fast pass's instruction-set variants (0 plain, 1 AVX2, 2
-// AVX-512), for their tests; false when this processor lacks it.
+// AVX-512), for their tests; false when this processor or this build lacks it.
 bool GuruNetForwardFastVariant(int variant, const GuruNetwork& net, GuruInputs& inputs,
                                GuruHiddenActivations& hidden, GuruOutputs& outputs);
 

@@ -25,6 +25,10 @@ constexpr core::StringTableEntry kTexts[] = {
     {IDS_CRAWFORD_NO_DOUBLE,
      "Under the Crawford rule you cannot Double the game, since a player needs only one point to win."},
     {IDS_GOES_FIRST, "goes first."},
+    {IDS_NETWORK_GAME_LOADED,
+     "You tried to load a Network Game but you are not Connected.\nConnect to the remote player first if you "
+     "want to play this game through the network.\n The game has been loaded as a Human vs Human game."},
+    {IDS_WARNING, "Warning"},
     {IDS_OTHER_ACCEPTS_DOUBLE, " do you accept double?"},
     {IDS_NO_GAME_IN_PROGRESS, "There is no game in progress. Do you want to start a new game?"},
     {IDS_REGISTRY_KEY, "Quessel Software"},

@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libxtst-dev
   fonts-dejavu-core
+  # The fuzz preset: clang with libFuzzer's runtime, and the symbolizer for readable reports.
+  clang libclang-rt-14-dev llvm
 )
 
 missing=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test. Presets: default (plain), asan
-# (AddressSanitizer and UndefinedBehaviorSanitizer) and tsan (ThreadSanitizer:
-# builds and runs only the sound's thread tests). With no argument: default.
+# (AddressSanitizer and UndefinedBehaviorSanitizer), tsan (ThreadSanitizer:
+# builds and runs only the sound's thread tests), nosimd (no x86 vector paths)
+# and fuzz (each fuzz target for a bounded time). With no argument: default.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

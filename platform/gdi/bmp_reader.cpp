@@ -49,6 +49,11 @@ void DecodeRle8(std::span<const BYTE> data, Surface& s) {
   }
 }
 
+// More rows than a stream of `bytes` can reach, with a move's worth to spare:
+// a move climbs at most 255 rows for four bytes, an end of line one row for
+// two. A picture taller than that declares far more than its data can fill.
+std::size_t Rle8RowsReachable(std::size_t bytes) { return 255 * (bytes / 4 + 1); }
+
 }  // namespace
 
 HBITMAP LoadBitmapFromBmp(std::span<const BYTE> file) {
@@ -76,9 +81,9 @@ HBITMAP LoadBitmapFromBmp(std::span<const BYTE> file) {
   if (pixelOffset < tableAt || pixelOffset > file.size()) return nullptr;
 
   const std::size_t stride = (static_cast<std::size_t>(width) + 3) & ~std::size_t{3};
-  if (compression == BI_RGB && stride * static_cast<std::size_t>(height) > file.size() - pixelOffset) {
-    return nullptr;
-  }
+  const std::size_t dataBytes = file.size() - pixelOffset;
+  if (compression == BI_RGB && stride * static_cast<std::size_t>(height) > dataBytes) return nullptr;
+  if (compression == BI_RLE8 && static_cast<std::size_t>(height) > Rle8RowsReachable(dataBytes)) return nullptr;
 
   auto bitmap = std::make_unique<GdiBitmap>(static_cast<int>(width), static_cast<int>(height),
                                             topDown ? Surface::RowOrder::TopDown : Surface::RowOrder::BottomUp);

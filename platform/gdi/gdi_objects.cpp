@@ -70,7 +70,9 @@ GdiPalette* StockPalette() {
 }
 
 bool SizeAllowed(long long width, long long height) {
-  return width > 0 && height > 0 && width * height <= kMaxPixels;
+  if (width <= 0 || height <= 0 || width > kMaxBitmapBytes || height > kMaxBitmapBytes) return false;
+  const long long stride = (width + 3) & ~3LL;
+  return stride * height <= kMaxBitmapBytes;
 }
 
 HBITMAP NewBitmap(int width, int height, const ColorTable& colors, Surface::RowOrder order) {

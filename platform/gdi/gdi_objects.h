@@ -83,8 +83,9 @@ GdiBitmap* Adopt(std::unique_ptr<GdiBitmap> bitmap);
 GdiFont* Adopt(std::unique_ptr<GdiFont> font);
 GdiPalette* Adopt(std::unique_ptr<GdiPalette> palette);
 
-// The largest picture the layer makes (a guard against absurd sizes from files).
-inline constexpr long long kMaxPixels = 64LL * 1024 * 1024;
+// The largest picture the layer makes, counted in bytes of rows padded to 4 as
+// they are stored (a guard against absurd sizes from files).
+inline constexpr long long kMaxBitmapBytes = 64LL * 1024 * 1024;
 bool SizeAllowed(long long width, long long height);
 
 // A new bitmap of the size with the given table, or null when the size is refused.

@@ -57,6 +57,9 @@ struct StepCase {
   StepKind make;   // what making it reports
 };
 
+// By name: the default printer would dump the struct's padding bytes.
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
+
 class SingleStep : public ::testing::TestWithParam<StepCase> {};
 
 // Player 1 with a bar checker is its own position; the others share one.

@@ -2,6 +2,7 @@
 // them: their sizes and offsets, a round trip, and files cut short.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -84,10 +85,14 @@ TEST_F(SavedRecords, HistoryAndLogRoundTrip) {
   auto history = std::make_unique<CGameHistory>();
   history->SetStartPosition();
   BoardGrid grid = history->m_positions[0];
+  // Each position with the cube of its moment, as the game writes it.
   history->PushPosition(grid, 3, 5, 2, 2, 0);
+  history->m_cubeValue[1] = 1;
   MoveRecord move{11, 8, 1, 1, 3, 0, 1, 1, 1};
   history->PushMove(move);
   history->PushPosition(grid, 3, 5, 2, 2, 0);
+  history->m_cubeValue[3] = 2;
+  history->m_cubeOwner[3] = 1;
   history->m_diceTable[0] = 5;
   const Bytes h = Store(*history);
   ASSERT_EQ(h.size(), 44088u);
@@ -116,21 +121,19 @@ TEST_F(SavedRecords, HistoryAndLogRoundTrip) {
   EXPECT_TRUE(loadedLog->IsWithinLimits());
 }
 
-TEST_F(SavedRecords, ABlockCutShortKeepsWhatItDoesNotReach) {
+TEST_F(SavedRecords, ABlockCutShortThrows) {
   auto history = std::make_unique<CGameHistory>();
   history->SetStartPosition();
   history->PushPosition(history->m_positions[0], 3, 5, 2, 2, 0);
-  Bytes h = Store(*history);
-  h.resize(20 + 56 + 7);  // the five words, one grid and part of the next
-  auto loaded = std::make_unique<CGameHistory>();
-  loaded->m_positions[1].cells[0][5] = {9, 9};
-  loaded->m_diceTable[7] = 77;
-  LoadFrom(h, *loaded);
-  EXPECT_EQ(loaded->m_nCurrent, 1);
-  EXPECT_EQ(loaded->m_positions[0], history->m_positions[0]);
-  EXPECT_EQ(loaded->m_positions[1].cells[0][5].count, 9);
-  EXPECT_EQ(loaded->m_positions[1].cells[0][3].count, 0);
-  EXPECT_EQ(loaded->m_diceTable[7], 77);
+  const Bytes whole = Store(*history);
+  // The five words, one grid and part of the next; one byte short of the
+  // last block.
+  for (std::size_t size : {std::size_t{20 + 56 + 7}, whole.size() - 1}) {
+    Bytes h = whole;
+    h.resize(size);
+    auto loaded = std::make_unique<CGameHistory>();
+    EXPECT_THROW(LoadFrom(h, *loaded), CArchiveException) << size;
+  }
 }
 
 TEST_F(SavedRecords, AWordCutShortThrows) {
@@ -154,6 +157,9 @@ TEST_F(SavedRecords, LimitsRefuseWhatPlayCannotUse) {
   match.m_nGameMode = 1;
   match.m_nPlayerKind[1] = 2;
   match.m_nPlayerKind[2] = 1;
+  // A cube of 0 (no game yet) is no cube a game can go on with.
+  EXPECT_FALSE(match.IsWithinLimits());
+  match.NewGame();
   EXPECT_TRUE(match.IsWithinLimits());
   match.m_nWinner = 3;
   EXPECT_FALSE(match.IsWithinLimits());
@@ -170,11 +176,79 @@ TEST_F(SavedRecords, LimitsRefuseWhatPlayCannotUse) {
   BoardGrid grid = history->m_positions[0];
   grid.cells[0][0].count = 6;  // a sixteenth checker
   history->PushPosition(grid, 3, 5, 2, 2, 0);
+  history->m_cubeValue[1] = 1;
   EXPECT_FALSE(history->IsWithinLimits());
   history->m_positions[1] = history->m_positions[0];
   EXPECT_TRUE(history->IsWithinLimits());
   history->m_nLastPosition = 400;
   EXPECT_FALSE(history->IsWithinLimits());
+}
+
+// Values that passed the records' limits and then overflowed in play, or
+// reached std::abs as INT_MIN: each is refused now.
+TEST_F(SavedRecords, OutsideValuesThatBrokePlayAreRefused) {
+  const auto playableMatch = [] {
+    CMatch match;
+    match.m_nGameMode = 2;
+    match.m_nPlayerKind[1] = match.m_nPlayerKind[2] = 1;
+    match.NewMatch(5);
+    return match;
+  };
+  ASSERT_TRUE(playableMatch().IsWithinLimits());
+  const struct {
+    const char* name;
+    void (*damage)(CMatch&);
+  } matches[] = {
+      {"target INT_MIN", [](CMatch& m) { m.m_nTarget = INT_MIN; }},
+      {"player 1's score INT_MAX, the winner", [](CMatch& m) { m.m_nScore[1] = INT_MAX; m.m_nWinner = 1; }},
+      {"cube 1225384160", [](CMatch& m) { m.m_nCubeValue = 1225384160; }},
+      {"first die INT_MIN", [](CMatch& m) { m.m_diceRoll.m_dice[0].value = INT_MIN; }},
+      {"a roll record's die INT_MIN", [](CMatch& m) { m.m_diceRoll.m_moves[1].die = INT_MIN; }},
+  };
+  for (const auto& c : matches) {
+    CMatch match = playableMatch();
+    c.damage(match);
+    EXPECT_FALSE(match.IsWithinLimits()) << c.name;
+  }
+  auto log = std::make_unique<CMoveLog>();
+  log->Reset();
+  log->AppendRoll(5, 3, 2);
+  log->AppendStep(MoveRecord{11, 8, 1, 1, 3, 0, 1, 1, 1});
+  ASSERT_TRUE(log->IsWithinLimits());
+  log->moves[0].die = INT_MIN;
+  EXPECT_FALSE(log->IsWithinLimits());
+  log->moves[0].die = 3;
+  log->dice[1][0] = 0xFFFF;
+  EXPECT_FALSE(log->IsWithinLimits());
+}
+
+// At the edges of what passes, the match's arithmetic stays exact; past
+// them (values no file can bring now) it still cannot overflow.
+TEST_F(SavedRecords, TheMatchsArithmeticCannotOverflow) {
+  CMatch match;
+  match.m_nGameMode = 2;
+  match.m_nPlayerKind[1] = match.m_nPlayerKind[2] = 1;
+  match.NewMatch(kMaxMatchTarget);
+  match.m_nScore[1] = kMaxMatchTarget - 1;
+  match.m_nCubeValue = kMaxCubeValue;
+  match.m_nWinner = 1;
+  match.m_diceRoll.m_nPlayer = 1;
+  EXPECT_EQ(match.DoubleWinsMatch(1), 1);
+  match.AddPoints(kMaxGamePoints);
+  EXPECT_EQ(match.m_nScore[1], kMaxScore);
+  EXPECT_EQ(match.m_bMatchOver, 1);
+  EXPECT_TRUE(match.IsWithinLimits());
+
+  match.m_nScore[1] = INT_MAX;
+  match.AddPoints(kMaxGamePoints);
+  EXPECT_EQ(match.m_nScore[1], kMaxScore);
+  match.m_nTarget = INT_MIN;
+  match.m_nCubeValue = INT_MAX;
+  EXPECT_EQ(match.DoubleWinsMatch(1), 1);
+  match.m_bCrawfordPlayed = 0;
+  match.m_bCrawfordGame = 0;
+  match.NewGame();
+  EXPECT_EQ(match.m_bCrawfordGame, 0);
 }
 
 }  // namespace

@@ -128,6 +128,48 @@ TEST(GdiLoadImage, HostileRunLengthDataStaysInsideThePicture) {
   }
 }
 
+// A run-length file of 1,080 bytes declaring 1 x 67,108,864 pixels: 256 MiB of
+// padded rows from two bytes of data (an end of picture).
+std::vector<BYTE> TallRunLengthFile() {
+  std::vector<BYTE> f = {0x42, 0x4d, 0x38, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x36, 0x04, 0x00,
+                         0x00, 0x28, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x04,
+                         0x01, 0x00, 0x08, 0x00, 0x01, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00};
+  f.resize(14 + 40 + 256 * 4, 0);
+  f.insert(f.end(), {0x00, 0x01});
+  return f;
+}
+
+TEST(GdiLoadImage, RefusesPicturesFarLargerThanTheirData) {
+  ASSERT_EQ(TallRunLengthFile().size(), 1080u);
+  EXPECT_EQ(gdi::LoadBitmapFromBmp(TallRunLengthFile()), nullptr);
+
+  auto runLength = [](LONG width, LONG height, std::vector<BYTE> data) {
+    std::vector<BYTE> f = gdifix::BmpHeader(width, height, 8, BI_RLE8, 0, 256, static_cast<DWORD>(data.size()));
+    f.insert(f.end(), data.begin(), data.end());
+    return f;
+  };
+  // Sixteen moves of 255 rows up reach 4,080 rows.
+  std::vector<BYTE> climb;
+  for (int i = 0; i < 16; ++i) climb.insert(climb.end(), {0, 2, 0, 255});
+  climb.insert(climb.end(), {3, 7, 0, 1});
+  struct Case {
+    const char* what;
+    std::vector<BYTE> file;
+    bool loads;
+  };
+  const Case cases[] = {
+      {"16M one-pixel rows from two bytes", runLength(1, 16 * 1024 * 1024, {0, 1}), false},
+      {"rows two bytes of data cannot reach", runLength(4, 100000, {0, 1}), false},
+      {"rows reached by moves", runLength(4000, 4000, climb), true},
+      {"blank rows left to the end of picture", runLength(640, 100, {0, 0, 0, 0, 0, 1}), true},
+  };
+  for (const Case& c : cases) {
+    HBITMAP b = gdi::LoadBitmapFromBmp(c.file);
+    EXPECT_EQ(b != nullptr, c.loads) << c.what;
+    if (b) DeleteObject(b);
+  }
+}
+
 TEST(GdiLoadImage, MissingPicturesGiveNull) {
   EXPECT_EQ(LoadImageA(nullptr, "NO_SUCH_PICTURE", IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION), nullptr);
   EXPECT_EQ(LoadImageA(nullptr, MAKEINTRESOURCE(65000), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION), nullptr);

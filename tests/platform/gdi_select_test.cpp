@@ -88,7 +88,7 @@ TEST(GdiBitmaps, CompatibleBitmapsTakeTheSourcesFormatAndColours) {
   EXPECT_EQ(gdi::BitmapSurface(made)->Colors(), table);
   EXPECT_TRUE(DeleteObject(made));
 
-  for (const auto& [w, h] : {std::pair{0, 5}, {5, 0}, {-3, 4}, {100000, 100000}}) {
+  for (const auto& [w, h] : {std::pair{0, 5}, {5, 0}, {-3, 4}, {100000, 100000}, {1, 64 * 1024 * 1024}}) {
     EXPECT_EQ(CreateCompatibleBitmap(source.dc(), w, h), nullptr) << w << " x " << h;
   }
 }

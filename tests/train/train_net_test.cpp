@@ -81,6 +81,9 @@ struct BadFile {
   bool poison;
 };
 
+// By name: the default printer would dump the struct's padding bytes.
+void PrintTo(const BadFile& bad, std::ostream* os) { *os << bad.name; }
+
 class TrainNetRefuses : public ::testing::TestWithParam<BadFile> {};
 
 TEST_P(TrainNetRefuses, AndKeepsItsWeights) {

@@ -31,9 +31,9 @@ std::vector<std::uint8_t> EncodeWav(int channels, const std::vector<std::int16_t
   tag("data");
   PutU32(out, dataSize);
   if constexpr (std::endian::native == std::endian::little) {
-    const std::size_t at = out.size();
-    out.resize(at + dataSize);
-    std::memcpy(&out[at], samples.data(), dataSize);
+    out.resize(out.size() + dataSize);
+    // No samples: no copy (memcpy takes no null pointer, even for 0 bytes).
+    if (dataSize > 0) std::memcpy(out.data() + out.size() - dataSize, samples.data(), dataSize);
   } else {
     for (std::int16_t s : samples) PutU16(out, std::uint16_t(s));
   }
@@ -82,7 +82,7 @@ WavInfo DecodeWav(const std::vector<std::uint8_t>& b) {
   }
   if (!haveFmt) return fail("no \"fmt \" chunk");
   if (!haveData) return fail("no \"data\" chunk");
-  if (w.bitsPerSample == 16 && w.channels > 0) {
+  if (w.bitsPerSample == 16 && w.channels > 0 && w.dataSize >= 2) {
     w.samples.resize(w.dataSize / 2);
     if constexpr (std::endian::native == std::endian::little) {
       std::memcpy(w.samples.data(), &b[dataAt], w.samples.size() * 2);
