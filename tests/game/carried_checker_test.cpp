@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/move_badges.h"
+#include "tests/game/saved_body.h"
 #include "tests/game/turn_flow.h"
 
 namespace {
@@ -22,6 +23,13 @@ POINT At(CBackGammonGame& g, int point) {
   POINT p{};
   g.CellScreenPoint(row, col, &p);
   return p;
+}
+
+// The body of a game saved right after New Game, made before any test's own
+// game (the staged game runs on a virtual clock of its own).
+const bodytest::Bytes& StartedBody() {
+  static const bodytest::Bytes body = bodytest::StoreBody(bodytest::Staged(bodytest::Stage::Start)->game());
+  return body;
 }
 
 struct Command {
@@ -46,6 +54,7 @@ const Command kCommands[] = {
        g.NewMatch();
      },
      true},
+    {"load", [](CBackGammonGame& g) { bodytest::LoadBody(g, StartedBody()); }, true},
 };
 
 class WhileCarrying : public ::testing::TestWithParam<Command> {};
@@ -76,6 +85,7 @@ void TwoMovesMade(TurnFlow& f) {
 
 TEST_P(WhileCarrying, NothingIsLost) {
   const Command& c = GetParam();
+  StartedBody();
   TurnFlow f;
   CBackGammonGame& g = f.game();
   TwoMovesMade(f);

@@ -143,12 +143,13 @@ TEST(SavedGameLoad, TheBoardKeepsItsLayoutAndDrawsTheLoadedGame) {
 }
 
 TEST(SavedGameLoad, AGameWithoutGraphicsKeepsItsEmptyGeometry) {
-  gametest::GameFixture f;
-  ASSERT_EQ(f.game().m_nGeometryCount, 0);
-  LoadBody(f.game(), MidGameBody());
-  EXPECT_EQ(f.game().m_nGeometryCount, 0);
+  // As constructed: the test fixture's games have the board's metrics for the board input.
+  auto game = std::make_unique<CBackGammonGame>();
+  ASSERT_EQ(game->m_nGeometryCount, 0);
+  LoadBody(*game, MidGameBody());
+  EXPECT_EQ(game->m_nGeometryCount, 0);
   const BoardGeometryTable empty{};
-  EXPECT_EQ(std::memcmp(f.game().m_geometry.data(), empty.data(), sizeof empty), 0);
+  EXPECT_EQ(std::memcmp(game->m_geometry.data(), empty.data(), sizeof empty), 0);
 }
 
 }  // namespace

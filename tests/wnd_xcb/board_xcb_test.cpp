@@ -108,7 +108,7 @@ class BoardXcb : public ::testing::Test {
   // screenshots/board_<test>_<nn>_<name>.png
   void Shot(const std::string& name) {
     const QImage image = Screen();
-    char number[8];
+    char number[16];
     std::snprintf(number, sizeof number, "%02d", ++shots_);
     const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     ASSERT_TRUE(image.save(ShotPath("board_" + test + "_" + number + "_" + name)));
