@@ -12,9 +12,10 @@ void LoadWord(CArchive& ar, std::int32_t& value) {
 
 template <int N>
 void BlockWriter::Put(std::uint64_t value) {
-  std::uint8_t bytes[N];
-  for (int i = 0; i < N; ++i) bytes[i] = static_cast<std::uint8_t>(value >> (8 * i));
-  m_bytes.insert(m_bytes.end(), bytes, bytes + N);
+  const std::size_t at = m_bytes.size();
+  m_bytes.resize(at + N);
+  std::uint8_t* out = m_bytes.data() + at;
+  for (int i = 0; i < N; ++i) out[i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
 void BlockWriter::Int32(std::int32_t v) { Put<4>(static_cast<std::uint32_t>(v)); }
