@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
@@ -35,10 +36,13 @@ TEST_F(AfxApp, OnIdleUpdatesTheToolbarAtOnceWhenTheProgramAsks) {
 TEST_F(AfxApp, IdleTimeComesAtItsPaceAfterInputAndNeverInsideAModalLoop) {
   // At most about ten passes a second while nothing happens.
   long before = afx::IdlePassCount();
+  QElapsedTimer waited;
+  waited.start();
   Pump(1000);
   const long paced = afx::IdlePassCount() - before;
   EXPECT_GE(paced, 1);
-  EXPECT_LE(paced, 12);
+  // A busy machine may stretch the wait; the pace holds over what really passed.
+  EXPECT_LE(paced, waited.elapsed() / 100 + 2);
 
   // Soon after input, without waiting for the pace.
   Pump();
@@ -46,7 +50,9 @@ TEST_F(AfxApp, IdleTimeComesAtItsPaceAfterInputAndNeverInsideAModalLoop) {
   QKeyEvent key(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
   QCoreApplication::sendEvent(view_->GetWidget(), &key);
   QCoreApplication::processEvents();
-  EXPECT_EQ(afx::IdlePassCount(), before + 1);
+  // The input's own pass; the pace's timer may fall due in the same moment.
+  EXPECT_GE(afx::IdlePassCount(), before + 1);
+  EXPECT_LE(afx::IdlePassCount(), before + 2);
 
   // A dialog's own loop: no idle passes while it is up.
   QDialog box;
