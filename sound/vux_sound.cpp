@@ -187,63 +187,36 @@ int CVuxSound::LoadStream(LPCSTR file, HWND hWnd, UINT message) {
   return id;
 }
 
-BOOL CVuxSound::Play(int id, BOOL loop) {
+template <class Op>
+BOOL CVuxSound::OnSlot(int id, Op op) {
   Lock lock = TakeLock(m_lock);
   if (!lock.owns_lock()) {
     SetError(kLockBusy);
     return FALSE;
   }
   if (!ValidUnlocked(id)) return FALSE;
-  CSoundBuffer& slot = m_pSounds[id];
-  if (!slot.Play(m_pbStreamed[id] ? TRUE : loop)) {
-    SetError(slot.GetLastErrorText());
+  if (!op(m_pSounds[id])) {
+    SetError(m_pSounds[id].GetLastErrorText());
     return FALSE;
   }
   return TRUE;
+}
+
+BOOL CVuxSound::Play(int id, BOOL loop) {
+  return OnSlot(id, [&](CSoundBuffer& slot) { return slot.Play(m_pbStreamed[id] ? TRUE : loop); });
 }
 
 BOOL CVuxSound::Pause(int id) {
-  Lock lock = TakeLock(m_lock);
-  if (!lock.owns_lock()) {
-    SetError(kLockBusy);
-    return FALSE;
-  }
-  if (!ValidUnlocked(id)) return FALSE;
-  if (!m_pSounds[id].Stop()) {
-    SetError(m_pSounds[id].GetLastErrorText());
-    return FALSE;
-  }
-  return TRUE;
+  return OnSlot(id, [](CSoundBuffer& slot) { return slot.Stop(); });
 }
 
 BOOL CVuxSound::Resume(int id) {
-  Lock lock = TakeLock(m_lock);
-  if (!lock.owns_lock()) {
-    SetError(kLockBusy);
-    return FALSE;
-  }
-  if (!ValidUnlocked(id)) return FALSE;
-  if (!m_pSounds[id].Resume()) {
-    SetError(m_pSounds[id].GetLastErrorText());
-    return FALSE;
-  }
-  return TRUE;
+  return OnSlot(id, [](CSoundBuffer& slot) { return slot.Resume(); });
 }
 
 BOOL CVuxSound::Stop(int id) {
-  {
-    Lock lock = TakeLock(m_lock);
-    if (!lock.owns_lock()) {
-      // Nothing was stopped, so nothing is reported stopped: the caller keeps the id.
-      SetError(kLockBusy);
-      return FALSE;
-    }
-    if (!ValidUnlocked(id)) return FALSE;
-    if (!m_pSounds[id].Reset()) {
-      SetError(m_pSounds[id].GetLastErrorText());
-      return FALSE;
-    }
-  }
+  // A stop that cannot have the lock stops nothing and reports it: the caller keeps the id.
+  if (!OnSlot(id, [](CSoundBuffer& slot) { return slot.Reset(); })) return FALSE;
   Update();
   return TRUE;
 }
@@ -257,22 +230,12 @@ BOOL CVuxSound::StopAll() {
 }
 
 BOOL CVuxSound::SetVolume(int id, int value, int min, int max) {
-  Lock lock = TakeLock(m_lock);
-  if (!lock.owns_lock()) {
-    SetError(kLockBusy);
-    return FALSE;
-  }
-  if (!ValidUnlocked(id)) return FALSE;
   int volume = value;
   if (!(min == DSBVOLUME_MIN && max == DSBVOLUME_MAX)) {
     if (max == min) return FALSE;
     volume = static_cast<int>(std::trunc(10000.0 / (static_cast<double>(max) - min) * value));
   }
-  if (!m_pSounds[id].SetVolume(volume)) {
-    SetError(m_pSounds[id].GetLastErrorText());
-    return FALSE;
-  }
-  return TRUE;
+  return OnSlot(id, [volume](CSoundBuffer& slot) { return slot.SetVolume(volume); });
 }
 
 int CVuxSound::GetVolume(int id, int min, int max) {

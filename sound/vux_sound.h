@@ -92,6 +92,10 @@ class CVuxSound {
  private:
   void SetError(LPCSTR text) { m_pszLastError.store(text); }
   BOOL ValidUnlocked(int id);
+  // Runs op (CSoundBuffer&) -> BOOL on a valid slot under the lock; FALSE
+  // with the reason when the lock, the id or op fails.
+  template <class Op>
+  BOOL OnSlot(int id, Op op);
   void FreeSlot(int id);
 
   int m_nMaxSounds = 0;
