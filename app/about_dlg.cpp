@@ -33,12 +33,12 @@ CAboutDlg::CAboutDlg(CWnd* pParent) : CDialog(kTemplateId, pParent) {
 void CAboutDlg::CreateControls(QDialog* dialog) {
   static const DialogItem kItems[] = {
       {DialogItemKind::Icon, IDC_STATIC, "128", 14, 15, 21, 20},
-      {DialogItemKind::GroupBox, IDC_STATIC, "", 7, 4, 222, 42},
-      {DialogItemKind::Static, kTextId, "", 42, 14, 182, 28},
+      {DialogItemKind::GroupBox, IDC_STATIC, "", 7, 4, 252, 42},
+      {DialogItemKind::Static, kTextId, "", 42, 14, 212, 28},
       {DialogItemKind::PushButton, kWebLinkId, "", 7, 53, 160, 14, WS_TABSTOP},
-      {DialogItemKind::PushButton, IDOK, "OK", 179, 53, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
+      {DialogItemKind::PushButton, IDOK, "OK", 209, 53, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
   };
-  CreateFromTemplate(dialog, {"About Vostrelle Backgammon", 236, 74, kItems});
+  CreateFromTemplate(dialog, {"About Vostrelle Backgammon", 266, 74, kItems});
   if (CWnd* link = GetDlgItem(kWebLinkId)) {
     link->SetWindowText(MakerWebAddress());
     // The sunken edge of the web address.

@@ -1,6 +1,8 @@
 #include "app/backgammon_doc.h"
 
+#include "app/main_frame.h"
 #include "app/services/backgammon_app.h"
+#include "res/command_table.h"
 
 IMPLEMENT_SERIAL(CBackGammonDoc, CDocument, VERSIONABLE_SCHEMA | 1)
 
@@ -14,9 +16,47 @@ void DocumentGameHost::PlayDie1() { m_doc.m_SoundManager.PlayDie1(); }
 void DocumentGameHost::PlayDie2() { m_doc.m_SoundManager.PlayDie2(); }
 void DocumentGameHost::PlayStone() { m_doc.m_SoundManager.PlayStone(); }
 
+namespace {
+
+CMainFrame* MainFrame() { return dynamic_cast<CMainFrame*>(AfxGetMainWnd()); }
+
+void SetScreenSize(int index) {
+  if (CMainFrame* frame = MainFrame()) frame->SetScreenSize(index);
+}
+
+// Enabled when the display holds the size; checked when the window has it.
+void UpdateScreenSize(CCmdUI* pCmdUI, int index) {
+  pCmdUI->SetCheck(0);
+  if (CMainFrame::GetMaxScreenSize() < index) {
+    pCmdUI->Enable(FALSE);
+    return;
+  }
+  pCmdUI->Enable(TRUE);
+  if (const CMainFrame* frame = MainFrame()) pCmdUI->SetCheck(frame->GetScreenSize() == index ? 1 : 0);
+}
+
+}  // namespace
+
 CBackGammonDoc::CBackGammonDoc() : m_host(*this), m_Game(m_host), m_SoundManager(GetBackGammonApp()) {
+  AddCommandHandler(ID_OPTIONS_SOUND_SETTINGS, &CBackGammonDoc::OnSoundSettings);
+  AddCommandHandler(ID_VIEW_SCREEN_SIZE_1024, &CBackGammonDoc::OnScreenSize1024);
+  AddCommandHandler(ID_VIEW_SCREEN_SIZE_800, &CBackGammonDoc::OnScreenSize800);
+  AddCommandHandler(ID_VIEW_SCREEN_SIZE_640, &CBackGammonDoc::OnScreenSize640);
+  AddUpdateHandler(ID_VIEW_SCREEN_SIZE_1024, &CBackGammonDoc::OnUpdateScreenSize1024);
+  AddUpdateHandler(ID_VIEW_SCREEN_SIZE_800, &CBackGammonDoc::OnUpdateScreenSize800);
+  AddUpdateHandler(ID_VIEW_SCREEN_SIZE_640, &CBackGammonDoc::OnUpdateScreenSize640);
+  AddUpdateHandler(ID_HELP_ONLINE_HELP, &CBackGammonDoc::OnUpdateOnlineHelp);
   if (CBackGammonApp* app = GetBackGammonApp()) app->m_pDoc = this;
 }
+
+void CBackGammonDoc::OnSoundSettings() { m_SoundManager.DoSoundSettings(); }
+void CBackGammonDoc::OnScreenSize1024() { SetScreenSize(2); }
+void CBackGammonDoc::OnScreenSize800() { SetScreenSize(1); }
+void CBackGammonDoc::OnScreenSize640() { SetScreenSize(0); }
+void CBackGammonDoc::OnUpdateScreenSize1024(CCmdUI* pCmdUI) { UpdateScreenSize(pCmdUI, 2); }
+void CBackGammonDoc::OnUpdateScreenSize800(CCmdUI* pCmdUI) { UpdateScreenSize(pCmdUI, 1); }
+void CBackGammonDoc::OnUpdateScreenSize640(CCmdUI* pCmdUI) { UpdateScreenSize(pCmdUI, 0); }
+void CBackGammonDoc::OnUpdateOnlineHelp(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
 
 CBackGammonDoc::~CBackGammonDoc() {
   if (CBackGammonApp* app = GetBackGammonApp(); app != nullptr && app->m_pDoc == this) app->m_pDoc = nullptr;

@@ -6,9 +6,12 @@
 // game's surroundings (m_host: status panes, boxes, the modified flag, the
 // profile, the dice and checker sounds played through m_SoundManager), the
 // game object m_Game and the sound manager m_SoundManager, constructed in
-// that order and m_pDoc set last, cleared first when it goes. The saved
-// game's envelope (Serialize, DoSave) and the commands with their enabling
-// rules belong to the document's own work and are to be added here.
+// that order and m_pDoc set last, cleared first when it goes; and the
+// commands the main frame's work needed: Sound Settings, the three screen
+// sizes with their enabling and check marks, and Online Help, which is
+// disabled (no help file ships). The saved game's envelope (Serialize,
+// DoSave) and the game's commands with their enabling rules belong to the
+// document's own work and are to be added here.
 #include "app/services/shell_game_host.h"
 #include "game/backgammon_game.h"
 #include "platform/afx/document.h"
@@ -37,6 +40,15 @@ class CBackGammonDoc : public CDocument {
  public:
   CBackGammonDoc();
   ~CBackGammonDoc() override;
+
+  void OnSoundSettings();
+  void OnScreenSize1024();
+  void OnScreenSize800();
+  void OnScreenSize640();
+  void OnUpdateScreenSize1024(CCmdUI* pCmdUI);
+  void OnUpdateScreenSize800(CCmdUI* pCmdUI);
+  void OnUpdateScreenSize640(CCmdUI* pCmdUI);
+  void OnUpdateOnlineHelp(CCmdUI* pCmdUI);
 
   DocumentGameHost m_host;
   CBackGammonGame m_Game;

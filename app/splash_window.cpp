@@ -110,7 +110,12 @@ BOOL CSplashWindow::Create(CWnd* pMainWnd) {
 
 int CSplashWindow::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   if (CWnd::OnCreate(lpCreateStruct) == -1) return -1;
-  CenterWindow(nullptr);
+  // In the middle of the screen (not of its owner, the hidden main window).
+  RECT outer{};
+  GetWindowRect(&outer);
+  const int x = (GetSystemMetrics(SM_CXSCREEN) - (outer.right - outer.left)) / 2;
+  const int y = (GetSystemMetrics(SM_CYSCREEN) - (outer.bottom - outer.top)) / 2;
+  SetWindowPos(nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   SetTimer(kTimerId, kShowMs, nullptr);
   return 0;
 }
