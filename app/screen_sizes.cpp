@@ -89,4 +89,15 @@ RECT KeptOnArea(const RECT& rect, const RECT& area) {
   return RECT{left, top, left + w, top + h};
 }
 
+Placement RestoredPlacement(int max, int stored, UINT flags, int top, int left, const RECT& area) {
+  Placement p{stored, flags, {}};
+  if (stored == -1 || stored > max) {
+    p = Placement{max, 0, {}};
+    top = left = 0;
+  }
+  const SIZE size = ExtentOf(p.index);
+  p.rect = KeptOnArea(RECT{left, top, left + size.cx, top + size.cy}, area);
+  return p;
+}
+
 }  // namespace screen_sizes

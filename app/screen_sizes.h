@@ -25,4 +25,15 @@ void SnapWhileSizing(UINT edge, RECT* rect);
 // fits (its top-left corner on the area when it is larger).
 RECT KeptOnArea(const RECT& rect, const RECT& area);
 
+// Where the window is placed at start-up: a stored index of -1 (none) or one
+// larger than max (the display became smaller) gives max at (0, 0) with no
+// flags; otherwise the stored index (640 x 480 for one outside 0..2), flags
+// and corner. Either way the rectangle is then kept on the area.
+struct Placement {
+  int index;
+  UINT flags;
+  RECT rect;
+};
+Placement RestoredPlacement(int max, int stored, UINT flags, int top, int left, const RECT& area);
+
 }  // namespace screen_sizes

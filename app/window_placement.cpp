@@ -46,23 +46,23 @@ BOOL CMainFrame::RestoreWindowPlacement() {
   const CString section = Text(IDS_REG_WINDOW_SETTINGS);
   const int max = GetMaxScreenSize();
   const int stored = app != nullptr ? static_cast<int>(app->GetProfileInt(section, Text(IDS_REG_SIZE_INDEX), -1)) : -1;
-  WINDOWPLACEMENT wp{};
-  wp.length = sizeof(wp);
-  int left = 0;
+  UINT flags = 0;
   int top = 0;
-  if (stored == -1 || stored > max) {
-    m_nScreenSize = max;
-  } else {
-    wp.flags = app->GetProfileInt(section, Text(IDS_REG_FLAGS), 0);
+  int left = 0;
+  if (stored != -1 && stored <= max) {
+    flags = app->GetProfileInt(section, Text(IDS_REG_FLAGS), 0);
     top = static_cast<int>(app->GetProfileInt(section, Text(IDS_REG_TOP), 0));
     left = static_cast<int>(app->GetProfileInt(section, Text(IDS_REG_LEFT), 0));
-    m_nScreenSize = stored;
   }
+  // A stored position off the screen (a display gone, say) comes back onto it.
+  const screen_sizes::Placement placement = screen_sizes::RestoredPlacement(max, stored, flags, top, left, AvailableArea());
+  m_nScreenSize = placement.index;
+  WINDOWPLACEMENT wp{};
+  wp.length = sizeof(wp);
+  wp.flags = placement.flags;
   wp.showCmd = SW_SHOWNORMAL;
   wp.ptMinPosition = POINT{0, 0};
   wp.ptMaxPosition = POINT{0, 0};
-  const SIZE size = screen_sizes::ExtentOf(m_nScreenSize);
-  // A stored position off the screen (a display gone, say) comes back onto it.
-  wp.rcNormalPosition = screen_sizes::KeptOnArea(RECT{left, top, left + size.cx, top + size.cy}, AvailableArea());
+  wp.rcNormalPosition = placement.rect;
   return SetWindowPlacement(&wp);
 }
