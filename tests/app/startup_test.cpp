@@ -1,0 +1,216 @@
+// The program's start-up and shut-down in their order, run in this process:
+// the settings read and written, the windows shown, the sound started, and
+// what a missing weights file, the desktop session's end and the quit
+// question change.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/backgammon_doc.h"
+#include "app/main_frame.h"
+#include "app/services/backgammon_app.h"
+#include "app/splash_window.h"
+#include "platform/afx/view.h"
+#include "platform/wnd/message_box.h"
+#include "tests/common/test_environment.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// What happens, in order: settings sections read and written (one line for
+// a run of the same section), windows shown, questions asked.
+class Journal : public QObject {
+ public:
+  Journal() {
+    CWinApp::SetProfileWatcher([this](BOOL write, const char* section, const char* entry) {
+      Add(std::string(write ? "write " : "read ") + section);
+      if (write) writes.push_back(std::string(section) + "/" + entry);
+    });
+    qApp->installEventFilter(this);
+  }
+  ~Journal() override {
+    CWinApp::SetProfileWatcher(nullptr);
+    wnd::SetMessageBoxAnswer(nullptr);
+  }
+  void Add(const std::string& line) {
+    if (lines.empty() || lines.back() != line) lines.push_back(line);
+  }
+  // Questions are answered in turn; each is noted.
+  void Answer(std::vector<int> answers) {
+    answers_ = std::move(answers);
+    next_ = 0;
+    wnd::SetMessageBoxAnswer([this](HWND, LPCSTR text, LPCSTR, UINT) {
+      Add(std::string("ask ") + text);
+      return next_ < answers_.size() ? answers_[next_++] : IDCANCEL;
+    });
+  }
+  std::vector<std::string> lines;
+  std::vector<std::string> writes;
+
+ private:
+  std::vector<int> answers_;
+  size_t next_ = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (e->type() == QEvent::Show && w != nullptr && w->isWindow()) {
+      if (w->windowFlags().testFlag(Qt::SplashScreen)) {
+        Add("show splash");
+      } else if (w->windowTitle().contains("Vostrelle Backgammon")) {
+        CBackGammonApp* app = GetBackGammonApp();
+        const bool sound = app != nullptr && app->m_pDoc != nullptr && app->m_pDoc->m_SoundManager.IsStoneLoaded();
+        Add(std::string("show main") + (sound ? " (sound on)" : ""));
+      }
+    }
+    return false;
+  }
+};
+
+class StartUp : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::remove(fs::path(std::getenv("XDG_CONFIG_HOME")) / "Quessel Software.ini");
+    work_ = testenv::FreshDir("work");
+    fs::copy_file(fs::path(BG_SOURCE_DIR) / "data" / "GURU.BIN", work_ / "GURU.BIN");
+    previous_ = fs::current_path();
+    fs::current_path(work_);
+    CSplashWindow::s_nPicture = 0;
+  }
+  void TearDown() override {
+    if (app_.m_pMainWnd != nullptr) app_.m_pMainWnd->DestroyWindow();
+    fs::current_path(previous_);
+  }
+  // The loop until the program ends; its exit code.
+  int RunToEnd() { return app_.Run(); }
+  CMainFrame* Frame() const { return dynamic_cast<CMainFrame*>(app_.m_pMainWnd); }
+
+  fs::path work_;
+  fs::path previous_;
+  CBackGammonApp app_;
+};
+
+TEST_F(StartUp, WithoutSplashInTheOrderOfThePartsAndTheSoundLast) {
+  Journal journal;
+  app_.m_args = {"-Embedding"};
+  ASSERT_TRUE(app_.InitInstance());
+  ASSERT_NE(app_.m_pDoc, nullptr);
+  EXPECT_TRUE(app_.m_pDoc->m_SoundManager.IsStoneLoaded()) << "sounds found beside the program";
+  EXPECT_EQ(journal.lines, (std::vector<std::string>{
+                               "read Recent File List", "read Settings",       // the recent-file list
+                               "read GameSettings",                            // the document: the game
+                               "read Sound Settings ",                         // and the sound manager
+                               "read Quessel Software-Summary",                // the frame's bars
+                               "read IDS_REG_WINDOW_SETTINGS", "show main",    // placed and shown
+                           }));
+  EXPECT_EQ(CSplashWindow::s_pSplashWnd, nullptr);
+  ASSERT_NE(Frame(), nullptr);
+  EXPECT_TRUE(Frame()->IsWindowVisible());
+  EXPECT_FALSE(Frame()->GetWidget()->isMaximized());
+  EXPECT_STREQ(app_.m_pszProfileName, "Vostrelle1\\Backgammon");
+  EXPECT_EQ(app_.m_strDefaultExt, ".vbackgammon");
+  EXPECT_EQ(app_.m_strFilterName, "Vostrelle Backgammon Game (*.vbackgammon)");
+}
+
+TEST_F(StartUp, TheSplashComesFirstAndTheFirstKeyEndsItUnseenByTheWindow) {
+  Journal journal;
+  ASSERT_TRUE(app_.InitInstance());
+  ASSERT_NE(CSplashWindow::s_pSplashWnd, nullptr);
+  EXPECT_FALSE(Frame()->IsWindowVisible());
+  EXPECT_EQ(journal.lines.back(), "show splash");
+  // The key goes to the main window's view; the splash takes it.
+  QWidget* view = Frame()->GetActiveView()->GetWidget();
+  struct Counter : QObject {
+    int keys = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::KeyPress) ++keys;
+      return false;
+    }
+  } counter;
+  view->installEventFilter(&counter);
+  QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+  QApplication::sendEvent(view, &key);
+  for (int i = 0; i < 20 && CSplashWindow::s_pSplashWnd != nullptr; ++i) QApplication::processEvents();
+  EXPECT_EQ(CSplashWindow::s_pSplashWnd, nullptr);
+  EXPECT_EQ(counter.keys, 0);
+  EXPECT_TRUE(Frame()->IsWindowVisible());
+  const std::vector<std::string> tail(journal.lines.end() - 3, journal.lines.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{"show splash", "read IDS_REG_WINDOW_SETTINGS", "show main (sound on)"}));
+  view->removeEventFilter(&counter);
+  // Once the splash is gone, keys are the window's again.
+  QApplication::sendEvent(view, &key);
+  EXPECT_EQ(counter.keys, 0);
+  EXPECT_EQ(CSplashWindow::FilterAppMessage(nullptr), FALSE);
+}
+
+TEST_F(StartUp, QuitWritesBarsPlacementSoundGameAndRecentFilesInThatOrder) {
+  app_.m_args = {"-Embedding"};
+  ASSERT_TRUE(app_.InitInstance());
+  app_.m_pDoc->SetModifiedFlag(TRUE);
+  Journal journal;
+  journal.Answer({IDYES, IDNO});
+  Frame()->PostMessage(WM_CLOSE);
+  EXPECT_EQ(RunToEnd(), 0);
+  EXPECT_EQ(app_.m_pMainWnd, nullptr);
+  EXPECT_EQ(app_.m_pDoc, nullptr);
+  EXPECT_EQ(journal.lines, (std::vector<std::string>{
+                               "ask Do you really want to quit?", "ask Save changes to Untitled?",
+                               "write Quessel Software-Summary", "write Quessel Software-Bar0",
+                               "write Quessel Software-Bar1", "write IDS_REG_WINDOW_SETTINGS",
+                               "write Sound Settings ", "write GameSettings", "write Recent File List",
+                           }));
+  const std::vector<std::string> placement(journal.writes.begin() + 5, journal.writes.begin() + 10);
+  EXPECT_EQ(placement, (std::vector<std::string>{"IDS_REG_WINDOW_SETTINGS/flags", "IDS_REG_WINDOW_SETTINGS/Show",
+                                                 "IDS_REG_WINDOW_SETTINGS/WPSizeIndex", "IDS_REG_WINDOW_SETTINGS/Top",
+                                                 "IDS_REG_WINDOW_SETTINGS/Left"}));
+}
+
+TEST_F(StartUp, NoToTheQuestionOrCancelInTheSaveOfferWritesNothingAndGoesOn) {
+  app_.m_args = {"-Embedding"};
+  ASSERT_TRUE(app_.InitInstance());
+  for (const std::vector<int>& answers : {std::vector<int>{IDNO}, std::vector<int>{IDYES, IDCANCEL}}) {
+    app_.m_pDoc->SetModifiedFlag(TRUE);
+    Journal journal;
+    journal.Answer(answers);
+    Frame()->SendMessage(WM_CLOSE);
+    EXPECT_EQ(journal.writes, std::vector<std::string>{}) << answers.size();
+    ASSERT_NE(Frame(), nullptr);
+    EXPECT_TRUE(Frame()->IsWindowVisible());
+    EXPECT_EQ(Frame()->m_nTimerID, CMainFrame::kFrameTimer);
+    EXPECT_TRUE(app_.m_pDoc->IsModified());
+  }
+}
+
+TEST_F(StartUp, TheSessionsEndWritesTheSettingsWithoutAsking) {
+  app_.m_args = {"-Embedding"};
+  ASSERT_TRUE(app_.InitInstance());
+  Journal journal;
+  journal.Answer({});
+  app_.SaveSessionSettings();
+  EXPECT_EQ(journal.lines, (std::vector<std::string>{"write Quessel Software-Summary", "write Quessel Software-Bar0",
+                                                     "write Quessel Software-Bar1", "write IDS_REG_WINDOW_SETTINGS",
+                                                     "write Sound Settings ", "write GameSettings",
+                                                     "write Recent File List"}));
+  EXPECT_NE(app_.m_pMainWnd, nullptr) << "the program goes on until the session ends it";
+}
+
+TEST_F(StartUp, AMissingWeightsFileIsToldBeforeAnyWindowAndEndsWithOne) {
+  fs::remove(work_ / "GURU.BIN");
+  Journal journal;
+  journal.Answer({IDOK});
+  EXPECT_FALSE(app_.InitInstance());
+  EXPECT_EQ(app_.ExitInstance(), 1);
+  EXPECT_EQ(journal.lines, (std::vector<std::string>{"ask Cannot open player's binary weights file: GURU.BIN"}));
+  EXPECT_EQ(app_.m_pMainWnd, nullptr);
+  EXPECT_EQ(app_.m_pDoc, nullptr);
+}
+
+}  // namespace
