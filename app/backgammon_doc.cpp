@@ -38,6 +38,7 @@ void UpdateScreenSize(CCmdUI* pCmdUI, int index) {
 }  // namespace
 
 CBackGammonDoc::CBackGammonDoc() : m_host(*this), m_Game(m_host), m_SoundManager(GetBackGammonApp()) {
+  AddUpdateHandler(ID_FILE_NEW, &CBackGammonDoc::OnUpdateFileNew);
   AddCommandHandler(ID_OPTIONS_SOUND_SETTINGS, &CBackGammonDoc::OnSoundSettings);
   AddCommandHandler(ID_VIEW_SCREEN_SIZE_1024, &CBackGammonDoc::OnScreenSize1024);
   AddCommandHandler(ID_VIEW_SCREEN_SIZE_800, &CBackGammonDoc::OnScreenSize800);
@@ -47,6 +48,15 @@ CBackGammonDoc::CBackGammonDoc() : m_host(*this), m_Game(m_host), m_SoundManager
   AddUpdateHandler(ID_VIEW_SCREEN_SIZE_640, &CBackGammonDoc::OnUpdateScreenSize640);
   AddUpdateHandler(ID_HELP_ONLINE_HELP, &CBackGammonDoc::OnUpdateOnlineHelp);
   if (CBackGammonApp* app = GetBackGammonApp()) app->m_pDoc = this;
+}
+
+void CBackGammonDoc::OnUpdateFileNew(CCmdUI*) {
+  // The state stays as it is. While no game is in progress the panes are
+  // written at every idle update; the board is drawn again only when they changed.
+  if (m_Game.m_match.m_bGameOver && m_Game.WriteStatusPanes()) {
+    m_Game.m_bBoardDirty = 1;
+    m_Game.UpdateBoard();
+  }
 }
 
 void CBackGammonDoc::OnSoundSettings() { m_SoundManager.DoSoundSettings(); }

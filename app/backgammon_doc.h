@@ -7,7 +7,8 @@
 // profile, the dice and checker sounds played through m_SoundManager), the
 // game object m_Game and the sound manager m_SoundManager, constructed in
 // that order and m_pDoc set last, cleared first when it goes; and the
-// commands the main frame's work needed: Sound Settings, the three screen
+// commands the main frame's work needed: New Game's update (the panes
+// while no game is in progress), Sound Settings, the three screen
 // sizes with their enabling and check marks, and Online Help, which is
 // disabled (no help file ships). The saved game's envelope (Serialize,
 // DoSave) and the game's commands with their enabling rules belong to the
@@ -41,6 +42,7 @@ class CBackGammonDoc : public CDocument {
   CBackGammonDoc();
   ~CBackGammonDoc() override;
 
+  void OnUpdateFileNew(CCmdUI* pCmdUI);
   void OnSoundSettings();
   void OnScreenSize1024();
   void OnScreenSize800();

@@ -214,3 +214,26 @@ TEST_F(StartUp, AMissingWeightsFileIsToldBeforeAnyWindowAndEndsWithOne) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StartUp, TheIdleUpdateRewritesThePanesOnlyWhileNoGameIsInProgress) {
+  app_.m_args = {"-Embedding"};
+  ASSERT_TRUE(app_.InitInstance());
+  CStatusBar& bar = Frame()->m_wndStatusBar;
+  app_.OnIdle(0);
+  const CString written = bar.GetPaneText(1);
+  EXPECT_NE(written, "");
+  Frame()->SetStatusText("something else", 1, 0);
+  app_.OnIdle(0);
+  EXPECT_EQ(bar.GetPaneText(1), written);
+  app_.m_pDoc->m_Game.m_match.m_nPlayerKind[1] = 1;
+  app_.m_pDoc->m_Game.m_match.m_nPlayerKind[2] = 1;
+  app_.m_pDoc->m_Game.NewGame();
+  ASSERT_EQ(app_.m_pDoc->m_Game.m_match.m_bGameOver, 0);
+  Frame()->SetStatusText("something else", 1, 0);
+  app_.OnIdle(0);
+  EXPECT_EQ(bar.GetPaneText(1), "something else");
+}
+
+}  // namespace
