@@ -15,13 +15,6 @@
 #include "res/command_table.h"
 #include "res/string_table.h"
 
-namespace {
-
-// The name under which the framework keeps the bars' layout (string 365).
-constexpr const char* kBarStateName = "Quessel Software";
-
-}  // namespace
-
 CBackGammonApp::CBackGammonApp() {
   AddCommandHandler(ID_FILE_NEW, &CWinApp::OnFileNew);
   AddCommandHandler(ID_APP_ABOUT, &CBackGammonApp::OnAppAbout);
@@ -92,7 +85,7 @@ void CBackGammonApp::OnAppAbout() {
 
 void CBackGammonApp::SaveSessionSettings() {
   if (auto* frame = dynamic_cast<CMainFrame*>(m_pMainWnd)) {
-    frame->SaveBarState(kBarStateName);
+    frame->SaveBarState(CMainFrame::kBarStateName);
     frame->SaveWindowPlacement();
   }
   if (m_pDoc != nullptr) {

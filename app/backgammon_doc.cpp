@@ -6,6 +6,11 @@
 
 IMPLEMENT_SERIAL(CBackGammonDoc, CDocument, VERSIONABLE_SCHEMA | 1)
 
+CBackGammonGame* DocumentGame() {
+  CBackGammonApp* app = GetBackGammonApp();
+  return app != nullptr && app->m_pDoc != nullptr ? &app->m_pDoc->m_Game : nullptr;
+}
+
 void DocumentGameHost::SetModified() { m_doc.SetModifiedFlag(TRUE); }
 
 void DocumentGameHost::UpdateIdle() {

@@ -35,6 +35,9 @@ class DocumentGameHost : public ShellGameHost {
   CBackGammonDoc& m_doc;
 };
 
+// The document's game, or null before the document exists.
+CBackGammonGame* DocumentGame();
+
 class CBackGammonDoc : public CDocument {
   DECLARE_SERIAL(CBackGammonDoc)
 

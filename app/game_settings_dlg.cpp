@@ -1,14 +1,8 @@
 #include "app/game_settings_dlg.h"
 
 #include "app/backgammon_doc.h"
-#include "app/services/backgammon_app.h"
 
 namespace {
-
-CBackGammonGame* DocumentGame() {
-  CBackGammonApp* app = GetBackGammonApp();
-  return app != nullptr && app->m_pDoc != nullptr ? &app->m_pDoc->m_Game : nullptr;
-}
 
 BOOL Checked(const CWnd* dlg, int id) { return dlg->IsDlgButtonChecked(id) == BST_CHECKED ? TRUE : FALSE; }
 

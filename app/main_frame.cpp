@@ -14,9 +14,6 @@ IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
 
 namespace {
 
-// The name under which the framework keeps the bars' layout (string 365).
-constexpr const char* kBarStateName = "Quessel Software";
-
 CBackGammonDoc* Document() {
   CBackGammonApp* app = GetBackGammonApp();
   return app != nullptr ? app->m_pDoc : nullptr;

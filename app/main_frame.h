@@ -59,6 +59,8 @@ class CMainFrame : public CFrameWnd, public StatusTextTarget {
   CPalette* m_pPalette = nullptr;
 
   static constexpr UINT_PTR kFrameTimer = 2;
+  // The name under which the bars' layout is kept (string 365).
+  static constexpr const char* kBarStateName = "Quessel Software";
 
  private:
   // Resizes to an index's size keeping the top-left corner.

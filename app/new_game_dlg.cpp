@@ -2,17 +2,11 @@
 
 #include "app/backgammon_doc.h"
 #include "app/new_game_options_dlg.h"
-#include "app/services/backgammon_app.h"
 
 namespace {
 
 constexpr int kHumanIndex = 0;
 constexpr int kComputerIndex = 1;
-
-CBackGammonGame* DocumentGame() {
-  CBackGammonApp* app = GetBackGammonApp();
-  return app != nullptr && app->m_pDoc != nullptr ? &app->m_pDoc->m_Game : nullptr;
-}
 
 int Selection(const CWnd* dlg, int id) {
   const auto* box = dynamic_cast<const CComboBox*>(dlg->GetDlgItem(id));

@@ -3,17 +3,7 @@
 #include <algorithm>
 
 #include "app/backgammon_doc.h"
-#include "app/services/backgammon_app.h"
 #include "platform/crt/leading_number.h"
-
-namespace {
-
-CBackGammonGame* DocumentGame() {
-  CBackGammonApp* app = GetBackGammonApp();
-  return app != nullptr && app->m_pDoc != nullptr ? &app->m_pDoc->m_Game : nullptr;
-}
-
-}  // namespace
 
 int LimitMatchPoints(int points) {
   return std::clamp(points, CNewGameOptionsDlg::kMinPoints, CNewGameOptionsDlg::kMaxPoints);
