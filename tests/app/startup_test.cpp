@@ -7,6 +7,10 @@
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
 #include <QWidget>
 
 #include <filesystem>
@@ -234,6 +238,81 @@ TEST_F(StartUp, TheIdleUpdateRewritesThePanesOnlyWhileNoGameIsInProgress) {
   Frame()->SetStatusText("something else", 1, 0);
   app_.OnIdle(0);
   EXPECT_EQ(bar.GetPaneText(1), "something else");
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> Items(QMenu* menu) {
+  std::vector<std::string> out;
+  for (QAction* a : menu->actions()) {
+    if (a->isSeparator()) {
+      out.push_back("-");
+    } else {
+      out.push_back(a->text().section(u'\t', 0, 0).toStdString());
+      if (a->menu() != nullptr) {
+        for (const std::string& sub : Items(a->menu())) out.push_back("  " + sub);
+      }
+    }
+  }
+  return out;
+}
+
+TEST_F(StartUp, TheWindowCarriesMenu128TheToolbarAndTheFourPanes) {
+  app_.m_args = {"-Embedding"};
+  ASSERT_TRUE(app_.InitInstance());
+  auto* window = qobject_cast<QMainWindow*>(Frame()->GetWidget());
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_EQ(window->windowTitle(), "Untitled - Vostrelle Backgammon");
+  std::vector<std::string> menus;
+  for (QAction* top : window->menuBar()->actions()) {
+    menus.push_back(top->text().toStdString());
+    for (const std::string& item : Items(top->menu())) menus.push_back("  " + item);
+  }
+  EXPECT_EQ(menus, (std::vector<std::string>{
+                       "&File", "  &New Game...", "  Next &Game...", "  -", "  &Load...", "  &Save", "  Save &As...",
+                       "  -", "  E&xit", "&Game", "  Go to &Start", "  &Take back", "  &Replay", "  Go to &End", "  -",
+                       "  &Double", "  &Hint", "&Options", "  &Game Settings...", "  &Sound Settings...", "&View",
+                       "  &Toolbar", "  &Status Bar", "  -", "  Sc&reen Size", "    &1024x768", "    &800x600",
+                       "    &640x480", "&Help", "  &Online Help", "  &About Backgammon..."}));
+  auto* bar = qobject_cast<QToolBar*>(Frame()->m_wndToolBar.GetWidget());
+  ASSERT_NE(bar, nullptr);
+  std::vector<std::string> buttons;
+  for (QAction* a : bar->actions()) buttons.push_back(a->isSeparator() ? "|" : a->toolTip().toStdString());
+  EXPECT_EQ(buttons, (std::vector<std::string>{"New", "Load", "Save the current game", "|", "Go to the first move",
+                                               "Take back a move", "Replay a move", "Go to the last move", "|",
+                                               "Ask for a hint"}));
+  EXPECT_EQ(bar->iconSize(), QSize(32, 30));
+  const struct {
+    UINT style;
+    int width;
+  } panes[] = {{SBPS_STRETCH | SBPS_NOBORDERS, 85}, {SBPS_NORMAL, 120}, {SBPS_NORMAL, 120}, {SBPS_NORMAL, 70}};
+  ASSERT_EQ(Frame()->m_wndStatusBar.GetCount(), 4);
+  for (int i = 0; i < 4; ++i) {
+    UINT id = 0, style = 0;
+    int width = 0;
+    Frame()->m_wndStatusBar.GetPaneInfo(i, id, style, width);
+    EXPECT_EQ(style, panes[i].style) << i;
+    EXPECT_EQ(width, panes[i].width) << i;
+  }
+  // The sizes by command: an index outside 0..2 counts as 0, the current one does nothing.
+  Frame()->SetScreenSize(1);
+  RECT r{};
+  Frame()->GetWindowRect(&r);
+  EXPECT_EQ(r.right - r.left, 800);
+  EXPECT_EQ(Frame()->GetScreenSize(), 1);
+  Frame()->SetScreenSize(7);
+  Frame()->GetWindowRect(&r);
+  EXPECT_EQ(r.right - r.left, 640);
+  EXPECT_EQ(r.bottom - r.top, 480);
+  EXPECT_EQ(Frame()->GetScreenSize(), 0);
+  // A menu open rests the dice; closed, they go on.
+  Frame()->SendMessage(WM_ENTERMENULOOP, FALSE);
+  EXPECT_EQ(app_.m_pDoc->m_Game.m_bPaused, 1);
+  Frame()->SendMessage(WM_EXITMENULOOP, FALSE);
+  EXPECT_EQ(app_.m_pDoc->m_Game.m_bPaused, 0);
 }
 
 }  // namespace
