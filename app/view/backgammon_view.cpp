@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "app/backgammon_doc.h"
+#include "app/game_command_rules.h"
 #include "app/game_settings_dlg.h"
 #include "app/new_game_dlg.h"
 #include "app/services/backgammon_app.h"
@@ -17,19 +18,9 @@
 
 IMPLEMENT_DYNCREATE(CBackGammonView, CView)
 
-namespace {
-
-bool IsHuman(const CBackGammonGame& game, int player) {
-  return (player == 1 || player == 2) && game.m_match.m_nPlayerKind[player] == 1;
-}
-bool HumanToMove(const CBackGammonGame& game) { return IsHuman(game, game.m_match.m_diceRoll.m_nPlayer); }
-bool ComputerToMove(const CBackGammonGame& game) {
-  const int p = game.m_match.m_diceRoll.m_nPlayer;
-  return (p == 1 || p == 2) && game.m_match.m_nPlayerKind[p] == 2;
-}
-bool DieRolling(const CBackGammonGame& game) { return game.m_die[0].m_bRolling || game.m_die[1].m_bRolling; }
-
-}  // namespace
+using command_rules::ComputerToMove;
+using command_rules::DieRolling;
+using command_rules::HumanToMove;
 
 CBackGammonView::CBackGammonView() {
   if (CBackGammonApp* app = GetBackGammonApp()) app->m_pView = this;
