@@ -18,22 +18,6 @@ namespace fs = std::filesystem;
 using namespace viewtest;
 using namespace filetest;
 
-// A game in the middle of player 1's turn: a checker of player 2 hit onto
-// the bar, the 1 still to play.
-void HitOnTheBar(BoardViewStack& s) {
-  Moving(s, kPlay, 1, 3, 1);
-  Press(s, PointOf(s, 1, 10));
-  Release(s, PointOf(s, 1, 13));
-  ASSERT_EQ(s.game().m_match.m_diceRoll.m_nUsed, 1);
-}
-
-// The 1 of HitOnTheBar played: the game is no longer what was saved.
-void PlayTheOne(BoardViewStack& s) {
-  Press(s, PointOf(s, 1, 20));
-  Release(s, PointOf(s, 1, 21));
-  ASSERT_TRUE(s.game().m_match.m_diceRoll.IsAllUsed());
-}
-
 std::vector<std::string> Texts(const std::vector<AskedBox>& boxes) {
   std::vector<std::string> texts;
   for (const AskedBox& b : boxes) texts.push_back(b.text);
@@ -170,64 +154,12 @@ struct RoundTrip {
   void (*play)(BoardViewStack& s);
 };
 
-void AtTheStart(BoardViewStack& s) {
-  s.SetPlayers(1, 1, 2);
-  s.game().NewGame();
-  ASSERT_TRUE(s.game().m_bOpeningRoll);
-}
-
-// Two humans in a match to 5: player 1 plays a turn, player 2 doubles and
-// player 1 takes, then player 2 rolls.
-void DoubledAndOwned(BoardViewStack& s) {
-  CBackGammonGame& g = s.game();
-  s.SetPlayers(2, 1, 1);
-  g.m_bIsPointGame = 1;
-  g.m_nTotalGamePoints = 5;
-  g.m_bDoublingEnabled = 1;
-  g.m_bCrawfordRule = 0;
-  g.NewMatch();
-  s.SetPlayers(2, 1, 1);
-  g.m_bOpeningRoll = 0;
-  s.SetPosition(kPlay);
-  g.m_match.m_diceRoll.m_nPlayer = 1;
-  for (CDieSprite& die : g.m_die) die.m_nOwner = 1;
-  s.NextRollShows(3, 1);
-  g.RollDice();
-  ASSERT_TRUE(s.Settle());
-  for (const int to : {23, 21}) {
-    Press(s, PointOf(s, 1, 20));
-    Release(s, PointOf(s, 1, to));
-  }
-  g.EndTurn();
-  ASSERT_TRUE(s.Settle());
-  ASSERT_EQ(g.m_match.m_diceRoll.m_nPlayer, 2);
-  s.boxAnswer = IDYES;
-  s.host.answer = [](const std::string&, UINT) { return IDYES; };
-  g.OnDouble();
-  ASSERT_EQ(g.m_match.m_nCubeValue, 2);
-  ASSERT_EQ(g.m_match.m_nCubeOwner, 1);
-  s.NextRollShows(5, 2);
-  g.RollDice();
-  ASSERT_TRUE(s.Settle());
-}
-
-// Player 1 bears off the last checker.
-void GameOver(BoardViewStack& s) {
-  CBackGammonGame& g = s.game();
-  s.boxAnswer = IDNO;
-  s.host.answer = [](const std::string&, UINT) { return IDNO; };
-  Moving(s, {{24, 1, 1}, {1, 2, 15}}, 1, 3, 1);
-  Press(s, PointOf(s, 1, 24));
-  Release(s, PointOf(s, 1, 26));
-  s.Settle();
-  ASSERT_TRUE(g.m_match.m_bGameOver);
-}
-
 const RoundTrip kRoundTrips[] = {
     {"start", AtTheStart},
     {"hit_on_the_bar", HitOnTheBar},
     {"match_cube_doubled_and_owned", DoubledAndOwned},
-    {"game_over", GameOver},
+    {"game_over", [](BoardViewStack& s) { LastCheckerOff(s); }},
+    {"game_over_in_a_match", [](BoardViewStack& s) { LastCheckerOff(s, 5); }},
 };
 
 class FileRoundTrip : public ::testing::TestWithParam<RoundTrip> {};
