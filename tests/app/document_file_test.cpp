@@ -223,7 +223,7 @@ class FailedSave : public ::testing::Test {
     EXPECT_EQ(FileBytes(old), oldBytes);
     EXPECT_EQ(Listing(folder), listing);
     EXPECT_EQ(s.doc().GetPathName(), old.c_str());
-    EXPECT_EQ(s.doc().GetTitle(), "old.vbackgammon");
+    EXPECT_EQ(s.doc().GetTitle(), old.filename().string());
     EXPECT_TRUE(s.doc().IsModified());
   }
 
