@@ -335,6 +335,71 @@ TEST(DocumentSave, SaveAsProposesTheTitleWithoutItsExtensionAndACancelWritesNoth
   EXPECT_TRUE(s.asked.empty());
 }
 
+// Save writes under the document's file while it is there and may be
+// written; a file gone or read-only asks for a name first.
+TEST(DocumentSave, SaveUsesTheFileOnlyWhileItIsThereAndWritable) {
+  const struct {
+    const char* name;
+    void (*spoil)(const fs::path& file);
+    bool prompts;
+  } cases[] = {
+      {"writable", [](const fs::path&) {}, false},
+      {"gone", [](const fs::path& f) { fs::remove(f); }, true},
+      {"read-only", [](const fs::path& f) { fs::permissions(f, fs::perms::owner_read | fs::perms::group_read); }, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path dir = testenv::FreshDir();
+    BoardViewStack s;
+    HitOnTheBar(s);
+    const fs::path file = dir / "mine.vbackgammon";
+    ASSERT_TRUE(s.doc().DoSave(file.c_str()));
+    const Bytes before = FileBytes(file);
+    PlayTheOne(s);
+    c.spoil(file);
+    int prompts = 0;
+    CFileDialog::SetAnswer([&prompts](CFileDialog&) {
+      ++prompts;
+      return IDCANCEL;
+    });
+    s.frame().SendMessage(WM_COMMAND, ID_FILE_SAVE, 0);
+    CFileDialog::SetAnswer(nullptr);
+    EXPECT_EQ(prompts, c.prompts ? 1 : 0);
+    if (c.prompts) {
+      EXPECT_TRUE(s.doc().IsModified());
+      // Nothing written: a file gone stays gone.
+      EXPECT_EQ(FileBytes(file), fs::exists(file) ? before : Bytes{});
+    } else {
+      EXPECT_FALSE(s.doc().IsModified());
+      EXPECT_EQ(FileBytes(file), With(Envelope("CBackGammonDoc", 1), BodyOf(s.game())));
+    }
+    std::error_code ignored;
+    fs::permissions(file, fs::perms::owner_all, ignored);
+  }
+}
+
+// A save while a checker is in the hand (offered at the quit, say) puts it
+// back first: the file holds all thirty checkers and loads.
+TEST(DocumentSave, ACarriedCheckerIsPutBackBeforeTheSave) {
+  const fs::path dir = testenv::FreshDir();
+  const fs::path file = dir / "carried.vbackgammon";
+  {
+    BoardViewStack s;
+    HitOnTheBar(s);
+    Press(s, PointOf(s, 1, 20));
+    ASSERT_TRUE(s.game().IsCarrying());
+    ASSERT_TRUE(s.doc().DoSave(file.c_str()));
+    EXPECT_FALSE(s.game().IsCarrying());
+    EXPECT_EQ(s.CheckersOf(1), 15);
+  }
+  BoardViewStack t;
+  ASSERT_EQ(GetBackGammonApp()->OpenDocumentFile(file.c_str()), &t.doc());
+  EXPECT_EQ(t.CheckersOf(1), 15);
+  EXPECT_EQ(t.CheckersOf(2), 15);
+  // The 1 is still to play, from where the checker was.
+  PlayTheOne(t);
+}
+
 // Loading another file while the game has changed: Yes saves it under its
 // file first, No drops the changes, Cancel keeps everything and loads nothing.
 TEST(DocumentOpen, AChangedGameIsOfferedForSavingFirst) {
