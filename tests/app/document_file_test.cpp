@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,8 @@ const Damaged kDamaged[] = {
        return b;
      }},
 };
+
+void PrintTo(const Damaged& d, std::ostream* os) { *os << d.name; }
 
 class DamagedFile : public ::testing::TestWithParam<Damaged> {};
 
@@ -161,6 +164,8 @@ const RoundTrip kRoundTrips[] = {
     {"game_over", [](BoardViewStack& s) { LastCheckerOff(s); }},
     {"game_over_in_a_match", [](BoardViewStack& s) { LastCheckerOff(s, 5); }},
 };
+
+void PrintTo(const RoundTrip& r, std::ostream* os) { *os << r.name; }
 
 class FileRoundTrip : public ::testing::TestWithParam<RoundTrip> {};
 
