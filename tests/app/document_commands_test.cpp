@@ -6,8 +6,10 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/main_frame.h"
+#include "platform/afx/file_dialog.h"
 #include "res/command_table.h"
 #include "tests/app/board_play.h"
 #include "tests/app/saved_files.h"
@@ -177,6 +179,48 @@ TEST_P(CommandEnabling, FollowsTheStateOfTheGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(States, CommandEnabling, ::testing::ValuesIn(kStates),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A disabled command sent as its key sends it does nothing at all: no box,
+// no dialog, no prompt, the game and the document as they were.
+class DisabledCommand : public ::testing::TestWithParam<StateCase> {};
+
+TEST_P(DisabledCommand, DoesNothing) {
+  BoardViewStack s;
+  GetParam().make(s);
+  if (HasFatalFailure()) return;
+  s.asked.clear();
+  s.dialogs.clear();
+  int prompts = 0;
+  CFileDialog::SetAnswer([&prompts](CFileDialog&) {
+    ++prompts;
+    return IDCANCEL;
+  });
+  for (const CommandRow& row : res::MainFrameCommands()) {
+    if (row.id == 0 || row.menu == nullptr || EnabledNow(s, row.id)) continue;
+    SCOPED_TRACE(row.text);
+    const filetest::DocState before = filetest::StateOf(s.doc());
+    const bool carrying = s.game().IsCarrying();
+    s.frame().SendMessage(WM_COMMAND, MAKEWPARAM(row.id, 1), 0);
+    EXPECT_EQ(filetest::StateOf(s.doc()), before);
+    EXPECT_EQ(s.game().IsCarrying(), carrying);
+    EXPECT_TRUE(s.asked.empty());
+    EXPECT_TRUE(s.dialogs.empty());
+    EXPECT_EQ(prompts, 0);
+  }
+  CFileDialog::SetAnswer(nullptr);
+}
+
+// Every state but the hint's, which ends with the hint.
+std::vector<StateCase> RestingStates() {
+  std::vector<StateCase> states;
+  for (const StateCase& c : kStates) {
+    if (c.make != HintRunning) states.push_back(c);
+  }
+  return states;
+}
+
+INSTANTIATE_TEST_SUITE_P(States, DisabledCommand, ::testing::ValuesIn(RestingStates()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Next Game asks while a game of the match is going on: No keeps it, Yes
