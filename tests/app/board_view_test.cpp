@@ -16,49 +16,17 @@
 #include "platform/wnd/cursor.h"
 #include "platform/wnd/window_surface.h"
 #include "platform/wnd/window_timers.h"
-#include "res/command_ids.h"
-#include "tests/app/board_view_stack.h"
+#include "res/command_table.h"
+#include "tests/app/board_play.h"
 
 namespace {
 
-using viewtest::BoardViewStack;
-using viewtest::Stack;
+using namespace viewtest;
 
-const std::vector<Stack> kPlay = {{10, 1, 2}, {20, 1, 13}, {13, 2, 1}, {11, 2, 2}, {1, 2, 12}};
-
-LPARAM At(POINT p) { return MAKELPARAM(p.x, p.y); }
-
-void Press(BoardViewStack& s, POINT p) { s.view().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, At(p)); }
-// The pointer carried there with the button held, and the button let go.
-void Release(BoardViewStack& s, POINT p) {
-  s.view().SendMessage(WM_MOUSEMOVE, MK_LBUTTON, At(p));
-  s.view().SendMessage(WM_LBUTTONUP, 0, At(p));
-}
 void Key(BoardViewStack& s, UINT key) { s.view().SendMessage(WM_KEYDOWN, key, 1); }
 void AskCursor(BoardViewStack& s, UINT hit = HTCLIENT) {
   s.view().SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(s.view().m_hWnd), MAKELPARAM(hit, WM_MOUSEMOVE));
 }
-POINT PointOf(BoardViewStack& s, int player, int point) {
-  int row = 0, col = 0;
-  BoardViewStack::CellOf(player, point, row, col);
-  return s.CellPoint(row, col);
-}
-
-// A game between two humans, `player` to move with the faces thrown, in the position.
-void Moving(BoardViewStack& s, const std::vector<Stack>& stacks, int player, int face0, int face1) {
-  CBackGammonGame& g = s.game();
-  s.SetPlayers(2, 1, 1);
-  g.NewGame();
-  g.m_bOpeningRoll = 0;
-  s.SetPosition(stacks);
-  g.m_match.m_diceRoll.m_nPlayer = player;
-  for (CDieSprite& die : g.m_die) die.m_nOwner = player;
-  s.NextRollShows(face0, face1);
-  g.RollDice();
-  ASSERT_TRUE(s.Settle());
-  ASSERT_EQ(g.m_match.m_diceRoll.m_nPlayer, player);
-}
-
 TEST(BoardView, ItsCreationLoadsTheGraphicsAndStartsTheIdleTimer) {
   BoardViewStack s;
   CBackGammonGame& g = s.game();
@@ -114,7 +82,7 @@ TEST(BoardView, AClickOnTheEmptyBoardAsksForANewGame) {
   EXPECT_TRUE(g.m_bOpeningRoll);
   EXPECT_EQ(g.m_nFlags & 0x200, 0x200);
   EXPECT_TRUE(s.doc().IsModified());
-  EXPECT_EQ(s.nextGames, 0);
+  EXPECT_EQ(s.dialogs, std::vector<std::string>{"New Game"});
   EXPECT_EQ(s.CheckersOf(1), 15);
 }
 
@@ -127,7 +95,9 @@ TEST(BoardView, AClickBetweenTwoGamesOfAMatchStartsTheNextGame) {
   g.m_match.m_bGameOver = 1;  // a game of the match has ended
   s.boxAnswer = IDYES;
   Press(s, {300, 300});
-  EXPECT_EQ(s.nextGames, 1);
+  // The document's Next Game: no New Game dialog, the match goes on.
+  EXPECT_TRUE(s.dialogs.empty());
+  EXPECT_EQ(g.m_nFlags & 0x200, 0);
   EXPECT_FALSE(g.m_match.m_bGameOver);
   EXPECT_TRUE(g.m_match.m_bMatchInProgress);
 }
@@ -139,15 +109,6 @@ struct GestureCase {
 };
 
 void PrintTo(const GestureCase& c, std::ostream* os) { *os << c.name; }
-
-void HumanDone(BoardViewStack& s) {
-  Moving(s, kPlay, 1, 3, 1);
-  for (const int to : {23, 21}) {
-    Press(s, PointOf(s, 1, 20));
-    Release(s, PointOf(s, 1, to));
-  }
-  ASSERT_TRUE(s.game().m_match.m_diceRoll.IsAllUsed());
-}
 
 const GestureCase kRightButton[] = {
     {"the opening roll with a computer to play first",
@@ -405,7 +366,7 @@ INSTANTIATE_TEST_SUITE_P(States, Cursor, ::testing::ValuesIn(kCursors), [](const
 // The view's commands, as the menu or an accelerator sends them, while a
 // checker is in the player's hand: nothing changes and nothing is lost.
 TEST(BoardViewCommands, WaitForACarriedCheckerToBePutDown) {
-  for (const UINT id : {ID_FILE_NEW, ID_HINT, ID_GAME_SETTINGS}) {
+  for (const UINT id : {ID_FILE_NEW, ID_GAME_HINT, ID_OPTIONS_GAME_SETTINGS}) {
     SCOPED_TRACE(id);
     BoardViewStack s;
     Moving(s, kPlay, 1, 3, 1);
@@ -463,15 +424,16 @@ TEST(BoardViewCommands, GameSettingsHandsItsEightSettingsBack) {
   g.m_bDoublingEnabled = 0;
   g.m_bCrawfordRule = 1;
   g.m_bFreeGame = 1;
-  s.frame().SendMessage(WM_COMMAND, ID_GAME_SETTINGS, 0);
+  s.frame().SendMessage(WM_COMMAND, ID_OPTIONS_GAME_SETTINGS, 0);
   EXPECT_EQ(g.m_nAnimationSpeed, 7);
   EXPECT_EQ(g.m_nComputerSpeed, 9);
   EXPECT_TRUE(g.m_bAnimationDisabled);
   EXPECT_TRUE(g.m_bAutomaticDoubling);
   EXPECT_FALSE(g.m_bDoublingEnabled);
   EXPECT_TRUE(g.m_bCrawfordRule);
-  EXPECT_TRUE(g.m_bFreeGame);
+  EXPECT_FALSE(g.m_bFreeGame);  // the dialog clears it whenever it opens
   EXPECT_FALSE(g.m_bPaused);
+  EXPECT_EQ(s.dialogs, std::vector<std::string>{"Options"});
 }
 
 TEST(BoardViewCommands, HintPlaysTheSuggestionAndPutsThePositionBack) {
@@ -480,7 +442,7 @@ TEST(BoardViewCommands, HintPlaysTheSuggestionAndPutsThePositionBack) {
   CBackGammonGame& g = s.game();
   const BoardGrid before = g.m_board;
   s.host.sounds.clear();
-  s.frame().SendMessage(WM_COMMAND, ID_HINT, 0);
+  s.frame().SendMessage(WM_COMMAND, ID_GAME_HINT, 0);
   EXPECT_FALSE(s.host.sounds.empty());  // the suggested checkers were set down
   EXPECT_EQ(g.m_board, before);
   EXPECT_EQ(g.m_match.m_diceRoll.m_nUsed, 0);
