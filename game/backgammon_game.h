@@ -183,6 +183,9 @@ class CBackGammonGame {
 
   // The players and the target in the status bar, then a full redraw.
   void UpdateStatusBar();
+  // The players and the target in panes 1 to 3 only: TRUE when a text
+  // differs from the one last written there.
+  BOOL WriteStatusPanes();
   // Whether the player to move may offer a double now (the cube is drawn
   // greyed otherwise).
   bool IsDoublingAvailableNow() const;
@@ -262,6 +265,8 @@ class CBackGammonGame {
 
  private:
   GameHost* m_pHost;
+  // What panes 1 to 3 were last given.
+  CString m_strStatusPanes[4];
 
   // Graphics and painting.
   void WriteSubObjectSizes(int n);

@@ -18,20 +18,28 @@ POINT CBackGammonGame::ViewScreenPoint(int dx, int dy) const {
   return at;
 }
 
-void CBackGammonGame::UpdateStatusBar() {
+BOOL CBackGammonGame::WriteStatusPanes() {
   static const UINT kKinds[] = {IDS_KIND_HUMAN, IDS_KIND_COMPUTER, IDS_KIND_NETWORK};
+  char texts[4][128] = {};
   for (int player = 1; player <= 2; ++player) {
     const int kind = m_match.m_nPlayerKind[player];
     const CString kindName = kind >= 1 && kind <= 3 ? GameText(kKinds[kind - 1]) : CString("");
-    char text[128];
-    std::snprintf(text, sizeof text, "%s %s: %d", static_cast<const char*>(ColourName(player)),
+    std::snprintf(texts[player], sizeof texts[player], "%s %s: %d", static_cast<const char*>(ColourName(player)),
                   static_cast<const char*>(kindName), m_match.m_nScore[player]);
-    Host().SetStatusText(text, player);
   }
-  char target[64];
-  std::snprintf(target, sizeof target, "%s: %d", static_cast<const char*>(GameText(IDS_TARGET_IS)),
+  std::snprintf(texts[3], sizeof texts[3], "%s: %d", static_cast<const char*>(GameText(IDS_TARGET_IS)),
                 m_nTotalGamePoints);
-  Host().SetStatusText(target, 3);
+  BOOL changed = FALSE;
+  for (int pane = 1; pane <= 3; ++pane) {
+    Host().SetStatusText(texts[pane], pane);
+    if (m_strStatusPanes[pane] != texts[pane]) changed = TRUE;
+    m_strStatusPanes[pane] = texts[pane];
+  }
+  return changed;
+}
+
+void CBackGammonGame::UpdateStatusBar() {
+  WriteStatusPanes();
   m_bBoardDirty = 1;
   UpdateBoard();
 }

@@ -4,6 +4,9 @@ namespace res {
 namespace {
 
 constexpr core::StringTableEntry kTexts[] = {
+    {IDS_DOC_STRINGS,
+     "Vostrelle Backgammon\n\nVostrelle Backgammon\nVostrelle Backgammon Game (*.vbackgammon)\n.vbackgammon\n"
+     "VostrelleBackgammon.Document\nVostrelle Backgammon Save"},
     {IDS_DOUBLING_REQUEST, "Doubling Request"},
     {IDS_CONFIRM_DOUBLE, "Are you sure you want to double the game?"},
     {IDS_ACCEPT_DOUBLE, "Do you accept double?"},
@@ -31,10 +34,17 @@ constexpr core::StringTableEntry kTexts[] = {
     {IDS_WARNING, "Warning"},
     {IDS_OTHER_ACCEPTS_DOUBLE, " do you accept double?"},
     {IDS_NO_GAME_IN_PROGRESS, "There is no game in progress. Do you want to start a new game?"},
+    {IDS_REG_FLAGS, "flags"},
+    {IDS_REG_SHOW, "Show"},
+    {IDS_REG_TOP, "Top"},
+    {IDS_REG_LEFT, "Left"},
     {IDS_REGISTRY_KEY, "Quessel Software"},
     {IDS_GAME_PROFILE, "Vostrelle1\\Backgammon"},
     {IDS_FAMILY_PROFILE, "Vostrelle1"},
     {IDS_PIP_COUNT, "Pip Count"},
+    {IDS_REG_WINDOW_SETTINGS, "IDS_REG_WINDOW_SETTINGS"},
+    {IDS_ABOUT_TEXT, "Vostrelle Backgammon v%s\nCopyright \u00A9 Quessel Software. All rights reserved."},
+    {IDS_REG_SIZE_INDEX, "WPSizeIndex"},
     {AFX_IDS_APP_TITLE, "Vostrelle Backgammon"},
 };
 

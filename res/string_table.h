@@ -10,6 +10,8 @@
 #include "platform/core/string_table.h"
 #include "platform/core/win_types.h"
 
+// The document strings of the main frame's resource (id 128).
+inline constexpr UINT IDS_DOC_STRINGS = 128;
 inline constexpr UINT IDS_DOUBLING_REQUEST = 129;
 inline constexpr UINT IDS_CONFIRM_DOUBLE = 130;
 inline constexpr UINT IDS_ACCEPT_DOUBLE = 131;
@@ -34,10 +36,17 @@ inline constexpr UINT IDS_NETWORK_GAME_LOADED = 176;
 inline constexpr UINT IDS_WARNING = 177;
 inline constexpr UINT IDS_OTHER_ACCEPTS_DOUBLE = 178;
 inline constexpr UINT IDS_NO_GAME_IN_PROGRESS = 180;
+inline constexpr UINT IDS_REG_FLAGS = 348;
+inline constexpr UINT IDS_REG_SHOW = 349;
+inline constexpr UINT IDS_REG_TOP = 350;
+inline constexpr UINT IDS_REG_LEFT = 351;
 inline constexpr UINT IDS_REGISTRY_KEY = 365;
 inline constexpr UINT IDS_GAME_PROFILE = 366;
 inline constexpr UINT IDS_FAMILY_PROFILE = 370;
 inline constexpr UINT IDS_PIP_COUNT = 490;
+inline constexpr UINT IDS_REG_WINDOW_SETTINGS = 512;
+inline constexpr UINT IDS_ABOUT_TEXT = 538;
+inline constexpr UINT IDS_REG_SIZE_INDEX = 645;
 
 namespace res {
 

@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-core
   # The fuzz preset: clang with libFuzzer's runtime, and the symbolizer for readable reports.
   clang libclang-rt-14-dev llvm
+  desktop-file-utils xdg-utils shared-mime-info libglib2.0-bin
 )
 
 missing=()

@@ -5,8 +5,6 @@
 
 #include "res/string_table.h"
 
-CBackGammonApp::CBackGammonApp() = default;
-
 void CBackGammonApp::UseGameProfile() {
   CString name;
   name.LoadString(IDS_GAME_PROFILE);

@@ -1,28 +1,52 @@
 #pragma once
-// The application object's members that the game and the sound rely on: the
-// one document and the one view, and the two registry profiles.
+// The application object: the one document and the one view, the two
+// registry profiles, the file type's extension and filter name, the start-up
+// and the About command.
+//
+// Its start-up (InitInstance, PreTranslateMessage, OnAppAbout, the constructor
+// and with it the object's virtual table) is defined with the shell in
+// app/backgammon_app_startup.cpp, so whoever makes a CBackGammonApp links the
+// app_shell library; the profile functions here need only the framework.
 #include "platform/afx/cstring.h"
 #include "platform/afx/win_app.h"
+#include "sound/sound_host.h"
 
 class CBackGammonDoc;
 class CBackGammonView;
 
-class CBackGammonApp : public CWinApp {
+class CBackGammonApp : public CWinApp, public CSoundHost {
  public:
   CBackGammonApp();
+  ~CBackGammonApp() override;
+
+  BOOL InitInstance() override;
+  BOOL PreTranslateMessage(MSG* pMsg) override;
 
   // Set by the document's constructor, cleared by its destructor.
   CBackGammonDoc* m_pDoc = nullptr;
   // Set by the view's constructor, never cleared.
   CBackGammonView* m_pView = nullptr;
+  // The document template's filter extension (".vbackgammon") and filter name,
+  // read by InitInstance for the file prompts.
+  CString m_strDefaultExt;
+  CString m_strFilterName;
 
   // The game profile (string 366): in force at all times but while the sound
   // settings are read or written.
-  void UseGameProfile();
+  void UseGameProfile() override;
   // The family profile one level up (string 370), for the sound settings.
-  void UseFamilyProfile();
+  void UseFamilyProfile() override;
   // Replaces the profile name by a copy of the name.
   void SetProfileName(CString name);
+
+  void BeginWaitCursor() override { CWinApp::BeginWaitCursor(); }
+  void EndWaitCursor() override { CWinApp::EndWaitCursor(); }
+
+  // Help, About: the About box.
+  void OnAppAbout();
+  // Writes what the end of the program writes, without asking anything: the
+  // desktop session is ending.
+  void SaveSessionSettings();
 };
 
 // The running application object, or null before it exists.

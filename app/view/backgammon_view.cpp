@@ -4,8 +4,8 @@
 
 #include <ctime>
 
-#include "app/dialogs/game_settings_dlg.h"
-#include "app/dialogs/new_game_dlg.h"
+#include "app/game_settings_dlg.h"
+#include "app/new_game_dlg.h"
 #include "app/services/app_game.h"
 #include "app/services/backgammon_app.h"
 #include "app/view/view_cursor.h"

@@ -31,3 +31,8 @@ class CPalette : public CGdiObject {
   BOOL CreatePalette(const LOGPALETTE* palette);
   operator HPALETTE() const { return static_cast<HPALETTE>(m_hObject); }  // NOLINT
 };
+
+class CBitmap : public CGdiObject {
+ public:
+  operator HBITMAP() const { return static_cast<HBITMAP>(m_hObject); }  // NOLINT
+};

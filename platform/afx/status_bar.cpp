@@ -70,7 +70,10 @@ void CStatusBar::GetPaneInfo(int nIndex, UINT& nID, UINT& nStyle, int& cxWidth) 
 BOOL CStatusBar::SetPaneText(int nIndex, LPCSTR lpszNewText, BOOL bUpdate) {
   if (nIndex < 0 || nIndex >= GetCount()) return FALSE;
   QLabel* label = m_panes[static_cast<size_t>(nIndex)].label;
-  label->setText(QString::fromUtf8(lpszNewText != nullptr ? lpszNewText : ""));
+  const QString text = QString::fromUtf8(lpszNewText != nullptr ? lpszNewText : "");
+  // The same text again shows nothing new.
+  if (text == label->text()) return TRUE;
+  label->setText(text);
   if (bUpdate && label->isVisible()) label->repaint();
   return TRUE;
 }

@@ -78,7 +78,10 @@ LRESULT CView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_LBUTTONDBLCLK) message = WM_LBUTTONDOWN;
     if (message == WM_RBUTTONDBLCLK) message = WM_RBUTTONDOWN;
   }
-  return CWnd::WindowProc(message, wParam, lParam);
+  const LRESULT result = CWnd::WindowProc(message, wParam, lParam);
+  // A view is drawn anew whenever its size changes, not only where it grew.
+  if (message == WM_SIZE && m_hWnd != nullptr) Invalidate(FALSE);
+  return result;
 }
 
 BOOL CView::OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI, AFX_CMDHANDLERINFO* pHandlerInfo) {

@@ -3,7 +3,8 @@
 // through the window layer's surface: the widget's painting only copies the
 // surface to the screen, and an expose queues one WM_PAINT (OnPaint, outside
 // Qt's painting), which by default calls OnDraw. OnSize comes after the
-// surface has its new size. Mouse messages arrive in client coordinates, moves
+// surface has its new size, and a new size repaints the whole view. Mouse
+// messages arrive in client coordinates, moves
 // also without a button held; keys as WM_KEYDOWN with their virtual keys;
 // WM_SETCURSOR on every move of the pointer over the view (and from
 // RefreshCursor). The view takes the keyboard focus when its frame becomes

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "platform/afx/command_ids.h"
 #include "platform/afx/doc_template.h"
@@ -19,6 +20,11 @@
 namespace {
 
 CWinApp* g_app = nullptr;
+CWinApp::ProfileWatcher g_profileWatcher;
+
+void Watch(BOOL write, const char* section, const char* entry) {
+  if (g_profileWatcher) g_profileWatcher(write, section != nullptr ? section : "", entry != nullptr ? entry : "");
+}
 constexpr UINT kAppTitleId = 57344;
 
 char* Duplicate(const char* text) { return ::strdup(text != nullptr ? text : ""); }
@@ -75,25 +81,31 @@ QSettings& CWinApp::Settings() {
   return *m_settings;
 }
 
+void CWinApp::SetProfileWatcher(ProfileWatcher watcher) { g_profileWatcher = std::move(watcher); }
+
 UINT CWinApp::GetProfileInt(const char* section, const char* entry, int defaultValue) {
+  Watch(FALSE, section, entry);
   const QVariant v = Settings().value(afx_profile::ValueKey(m_pszProfileName, section, entry));
   if (!v.isValid()) return static_cast<UINT>(defaultValue);
   return static_cast<UINT>(AfxParseInt(TextOf(v).toUtf8().constData()));
 }
 
 BOOL CWinApp::WriteProfileInt(const char* section, const char* entry, int value) {
+  Watch(TRUE, section, entry);
   QSettings& s = Settings();
   s.setValue(afx_profile::ValueKey(m_pszProfileName, section, entry), QString::number(value));
   return s.status() == QSettings::NoError ? TRUE : FALSE;
 }
 
 CString CWinApp::GetProfileString(const char* section, const char* entry, const char* defaultValue) {
+  Watch(FALSE, section, entry);
   const QVariant v = Settings().value(afx_profile::ValueKey(m_pszProfileName, section, entry));
   if (!v.isValid()) return CString(defaultValue);
   return CString(TextOf(v).toUtf8().toStdString());
 }
 
 BOOL CWinApp::WriteProfileString(const char* section, const char* entry, const char* value) {
+  Watch(TRUE, section, entry);
   QSettings& s = Settings();
   if (entry == nullptr) {
     QString group;

@@ -16,6 +16,7 @@
 // HKEY_CURRENT_USER\Software\<key>. A value's key there is
 // <profile>/<section>/<entry>, the profile's and the section's backslashes
 // becoming nested groups ("Vostrelle1\Backgammon" lies inside "Vostrelle1").
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -104,6 +105,11 @@ class CWinApp : public CCmdTarget {
   CString GetProfileString(const char* section, const char* entry, const char* defaultValue = nullptr);
   // A null value removes the entry; a null entry removes the whole section.
   BOOL WriteProfileString(const char* section, const char* entry, const char* value);
+
+  // Every profile read and write, in order, as it happens (tests watch the
+  // order of start-up and shut-down here). Empty: nobody watches.
+  using ProfileWatcher = std::function<void(BOOL bWrite, const char* section, const char* entry)>;
+  static void SetProfileWatcher(ProfileWatcher watcher);
 
   // Writes pending settings to the file. Also done from the event loop now and
   // then and when the application object is destroyed; readers through this

@@ -1,0 +1,6 @@
+// The program: its one application object and the framework's start.
+#include "app/services/backgammon_app.h"
+
+CBackGammonApp theApp;
+
+int main(int argc, char** argv) { return AfxWinMain(argc, argv); }

@@ -1,0 +1,60 @@
+#pragma once
+// The real program run as a person runs it, on the X server the tests run on:
+// started as its own process, its windows found on the screen by their
+// titles, worked with real keys, photographed from the screen.
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+namespace program {
+
+struct Window {
+  unsigned long id;
+  QString title;
+  QRect rect;  // on the screen
+};
+
+// The program's mapped top-level windows, bottom to top.
+std::vector<Window> MappedWindows();
+// Waits (handling Qt's events) until a window passes the test; false after the time.
+bool WaitForWindow(const std::function<bool(const Window&)>& test, Window* found, int timeoutMs = 15000);
+bool WaitForTitle(const QString& title, Window* found, int timeoutMs = 15000);
+// Waits until no mapped window has the title.
+bool WaitUntilGone(const QString& title, int timeoutMs = 15000);
+
+// Gives the window the keyboard, as a window manager does for the window
+// a person clicks.
+void Focus(const Window& w);
+
+// The screen's area saved as screenshots/program_<name>.png in the build tree.
+bool Shot(const char* name, QRect area);
+
+// One run of the program: its own home, settings and working directory.
+class Run {
+ public:
+  // exe: the program; cwd: where it starts; args: its arguments.
+  Run(const std::filesystem::path& exe, const std::filesystem::path& cwd, const QStringList& args = {},
+      const std::filesystem::path& home = {});
+  ~Run();
+  bool Started() const { return process_.state() != QProcess::NotRunning || process_.exitCode() != 0; }
+  // Waits for the end; the exit code, or -1 when it did not end in time.
+  int WaitForExit(int timeoutMs = 15000);
+  qint64 Pid() const { return process_.processId(); }
+  QString Output();
+  const std::filesystem::path& Home() const { return home_; }
+
+ private:
+  std::filesystem::path home_;
+  QProcess process_;
+  QString output_;
+};
+
+// The program built into the build tree.
+std::filesystem::path BuiltProgram();
+
+}  // namespace program

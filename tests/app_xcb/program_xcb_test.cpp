@@ -1,0 +1,312 @@
+// The real program, started as a person starts it, on a real X server: its
+// splash, its main window at the three sizes, its menus, dialogs and boxes,
+// its end; a start without usable weights; a start with a file; the
+// installed program started from another directory.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QSettings>
+#include <QThread>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <X11/keysym.h>
+
+#include "tests/app_xcb/program_driver.h"
+#include "tests/common/test_environment.h"
+#include "tests/wnd_xcb/x_input.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const QString kMainTitle = QStringLiteral("Untitled - Vostrelle Backgammon");
+const QString kAppTitle = QStringLiteral("Vostrelle Backgammon");
+
+// The splash has no title of its own (the window shows the program's name).
+bool IsSplash(const program::Window& w) {
+  return !w.title.contains(kAppTitle) && w.rect.size() == QSize(640, 480);
+}
+
+void Keys(unsigned long key, std::initializer_list<unsigned long> held = {}, int settleMs = 250) {
+  xinput::Key(key, held);
+  xinput::Settle(settleMs);
+}
+
+// The pointer over the window, and the keyboard to it.
+void Over(const program::Window& w) {
+  xinput::MoveTo(w.rect.center());
+  program::Focus(w);
+  xinput::Settle(100);
+}
+
+// The main window as it is now on the screen.
+program::Window Main() {
+  program::Window w{};
+  program::WaitForTitle(kMainTitle, &w, 3000);
+  return w;
+}
+
+bool WaitForSize(int cx, int cy, program::Window* w) {
+  return program::WaitForWindow(
+      [&](const program::Window& m) { return m.title == kMainTitle && m.rect.size() == QSize(cx, cy); }, w, 5000);
+}
+
+// A menu of the bar opened with its mnemonic, photographed with the window, closed.
+void ShootMenu(const char* name, unsigned long mnemonic, unsigned long submenu = 0) {
+  const program::Window main = Main();
+  Over(main);
+  Keys(mnemonic, {XK_Alt_L}, 400);
+  if (submenu != 0) Keys(submenu, {}, 400);
+  EXPECT_TRUE(program::Shot(name, main.rect.adjusted(0, 0, 200, 0)));
+  Keys(XK_Escape);
+  if (submenu != 0) Keys(XK_Escape);
+}
+
+// A dialog opened from a menu, photographed and cancelled.
+void ShootDialog(const char* name, const QString& title, unsigned long menu, unsigned long item) {
+  Over(Main());
+  Keys(menu, {XK_Alt_L}, 300);
+  Keys(item, {}, 100);
+  program::Window dlg{};
+  ASSERT_TRUE(program::WaitForTitle(title, &dlg)) << name;
+  EXPECT_TRUE(program::Shot(name, dlg.rect));
+  Over(dlg);
+  Keys(XK_Escape);
+  EXPECT_TRUE(program::WaitUntilGone(title)) << name;
+}
+
+// A file the program holds open below the folder: its music is playing from there.
+bool HoldsFileBelow(qint64 pid, const fs::path& dir) {
+  std::error_code ec;
+  const std::string prefix = fs::canonical(dir).string() + "/";
+  for (const auto& fd : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", ec)) {
+    const fs::path target = fs::read_symlink(fd.path(), ec);
+    if (!ec && target.string().rfind(prefix, 0) == 0) return true;
+  }
+  return false;
+}
+
+bool WaitHoldsFileBelow(qint64 pid, const fs::path& dir) {
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < 5000) {
+    if (HoldsFileBelow(pid, dir)) return true;
+    QThread::msleep(50);
+  }
+  return false;
+}
+
+QSettings Profile(const fs::path& home) {
+  return QSettings(QString::fromStdString((home / ".config" / "Quessel Software.ini").string()), QSettings::IniFormat);
+}
+
+class ProgramXcb : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(xinput::Available()); }
+};
+
+TEST_F(ProgramXcb, AsAPersonStartsItFromAnotherFolderPlaysAndQuits) {
+  const fs::path elsewhere = testenv::FreshDir("elsewhere");
+  program::Run run(program::BuiltProgram(), elsewhere);
+
+  // The splash: a 640 x 480 window without a title, in the middle of the screen.
+  program::Window splash{};
+  ASSERT_TRUE(program::WaitForWindow(IsSplash, &splash));
+  QElapsedTimer shown;
+  shown.start();
+  EXPECT_EQ(splash.rect.topLeft(), QPoint(320, 272));
+  EXPECT_TRUE(program::Shot("splash", splash.rect));
+  for (const program::Window& w : program::MappedWindows()) EXPECT_NE(w.title, kMainTitle) << "shown behind the splash";
+
+  // After three seconds, the main window at (0, 0) with the largest size the
+  // 1280 x 1024 screen holds, and the music found below the program's folder.
+  program::Window main{};
+  ASSERT_TRUE(program::WaitForTitle(kMainTitle, &main, 10000));
+  EXPECT_GE(shown.elapsed(), 2500);
+  EXPECT_EQ(main.rect, QRect(0, 0, 1024, 768));
+  EXPECT_TRUE(WaitHoldsFileBelow(run.Pid(), fs::path(BG_BINARY_DIR) / "Sounds"));
+  EXPECT_TRUE(program::Shot("main_1024_empty", main.rect));
+
+  // New Game, its Options, then White played by the computer.
+  Over(main);
+  Keys(XK_n, {XK_Control_L});
+  program::Window newGame{};
+  ASSERT_TRUE(program::WaitForTitle("New Game", &newGame));
+  EXPECT_TRUE(program::Shot("new_game", newGame.rect));
+  Over(newGame);
+  Keys(XK_o, {XK_Alt_L});
+  program::Window options{};
+  ASSERT_TRUE(program::WaitForTitle("New Game Options", &options));
+  EXPECT_TRUE(program::Shot("new_game_options", options.rect));
+  Over(options);
+  Keys(XK_Escape);
+  ASSERT_TRUE(program::WaitUntilGone("New Game Options"));
+  Over(newGame);
+  Keys(XK_w, {XK_Alt_L});
+  Keys(XK_Down);
+  EXPECT_TRUE(program::Shot("new_game_white_computer", newGame.rect));
+  Keys(XK_Return);
+  ASSERT_TRUE(program::WaitUntilGone("New Game"));
+  xinput::Settle(1500);
+  EXPECT_TRUE(program::Shot("main_1024_game", Main().rect));
+
+  // Each menu open.
+  ShootMenu("menu_file", XK_f);
+  ShootMenu("menu_game", XK_g);
+  ShootMenu("menu_options", XK_o);
+  ShootMenu("menu_view_screen_size", XK_v, XK_r);
+  ShootMenu("menu_help", XK_h);
+
+  // The two smaller sizes from the View menu, and back.
+  struct Size {
+    unsigned long key;
+    int cx, cy;
+    const char* shot;
+  } const sizes[] = {{XK_8, 800, 600, "main_800_game"}, {XK_6, 640, 480, "main_640_game"}, {XK_1, 1024, 768, nullptr}};
+  for (const Size& s : sizes) {
+    Over(Main());
+    Keys(XK_v, {XK_Alt_L}, 300);
+    Keys(XK_r, {}, 300);
+    Keys(s.key, {}, 300);
+    program::Window resized{};
+    ASSERT_TRUE(WaitForSize(s.cx, s.cy, &resized)) << s.cx;
+    EXPECT_EQ(resized.rect.topLeft(), QPoint(0, 0));
+    xinput::Settle(800);
+    if (s.shot != nullptr) EXPECT_TRUE(program::Shot(s.shot, resized.rect));
+  }
+
+  ShootDialog("game_settings", "Options", XK_o, XK_g);
+  ShootDialog("sound_settings", "Sound Settings", XK_o, XK_s);
+  ShootDialog("about", "About Vostrelle Backgammon", XK_h, XK_a);
+
+  // The quit question: No goes on.
+  Over(Main());
+  Keys(XK_f, {XK_Alt_L}, 300);
+  Keys(XK_x);
+  program::Window box{};
+  ASSERT_TRUE(program::WaitForTitle(kAppTitle, &box));
+  EXPECT_TRUE(program::Shot("quit_question", box.rect));
+  Over(box);
+  Keys(XK_n, {XK_Alt_L});
+  ASSERT_TRUE(program::WaitUntilGone(kAppTitle));
+  EXPECT_EQ(run.WaitForExit(300), -1) << "still running";
+
+  // Yes, then No in the offer to save the new game: the program ends.
+  Over(Main());
+  Keys(XK_f, {XK_Alt_L}, 300);
+  Keys(XK_x);
+  ASSERT_TRUE(program::WaitForTitle(kAppTitle, &box));
+  Over(box);
+  Keys(XK_y, {XK_Alt_L}, 400);
+  ASSERT_TRUE(program::WaitForWindow([](const program::Window& w) { return w.title == kAppTitle; }, &box));
+  EXPECT_TRUE(program::Shot("save_offer", box.rect));
+  Over(box);
+  Keys(XK_n, {XK_Alt_L});
+  EXPECT_EQ(run.WaitForExit(), 0) << run.Output().toStdString();
+
+  // What the end wrote: the placement, the game's and the sound's settings.
+  QSettings profile = Profile(run.Home());
+  EXPECT_EQ(profile.value("Vostrelle1/Backgammon/IDS_REG_WINDOW_SETTINGS/WPSizeIndex").toString(), "2");
+  EXPECT_EQ(profile.value("Vostrelle1/Backgammon/IDS_REG_WINDOW_SETTINGS/Left").toString(), "0");
+  EXPECT_TRUE(profile.contains("Vostrelle1/Backgammon/GameSettings/AnimationSpeed"));
+  EXPECT_TRUE(profile.contains("Vostrelle1/Sound Settings /BGMTrack"));
+  EXPECT_TRUE(profile.contains("Vostrelle1/Backgammon/Quessel Software-Summary/Bars"));
+}
+
+// Without usable weights the program says so before any window of its own
+// shows, and ends with 1.
+TEST_F(ProgramXcb, WithoutUsableWeightsItTellsAndEndsWithOne) {
+  struct Case {
+    const char* name;
+    std::string weights;  // empty: no file
+    bool shot;
+  } cases[] = {
+      {"missing", "", true},
+      {"short", std::string(100, '\0'), false},
+      {"not_finite", std::string(179676, '\xff'), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path dir = testenv::FreshDir(c.name);
+    fs::create_directories(dir / "bin");
+    fs::copy_file(program::BuiltProgram(), dir / "bin" / "vostrelle-backgammon");
+    if (!c.weights.empty()) std::ofstream(dir / "bin" / "GURU.BIN", std::ios::binary) << c.weights;
+    fs::create_directories(dir / "work");
+    program::Run run(dir / "bin" / "vostrelle-backgammon", dir / "work");
+    program::Window box{};
+    ASSERT_TRUE(program::WaitForTitle(kAppTitle, &box));
+    for (const program::Window& w : program::MappedWindows()) EXPECT_NE(w.title, kMainTitle);
+    if (c.shot) EXPECT_TRUE(program::Shot("weights_missing", box.rect));
+    Over(box);
+    Keys(XK_Return);
+    EXPECT_EQ(run.WaitForExit(), 1);
+    EXPECT_NE(run.Output().indexOf("Cannot open player's binary weights file: GURU.BIN"), -1)
+        << run.Output().toStdString();
+    EXPECT_FALSE(fs::exists(run.Home() / ".config" / "Quessel Software.ini")) << "nothing written";
+  }
+}
+
+// The command line: a switch starts without the splash, a file is opened
+// before the window shows, a file that cannot be opened ends the program.
+TEST_F(ProgramXcb, TheCommandLineChoosesSplashAndFile) {
+  const fs::path dir = testenv::FreshDir();
+  std::ofstream(dir / "game.vbackgammon", std::ios::binary) << "";
+  struct Case {
+    QStringList args;
+    QString title;  // of the main window; empty: a message, then the end
+    bool splash;
+  } cases[] = {
+      {{"-Embedding"}, kMainTitle, false},
+      {{"/automation"}, kMainTitle, false},
+      {{"game.vbackgammon"}, "game.vbackgammon - Vostrelle Backgammon", true},
+      {{"-x", "game.vbackgammon", "other.vbackgammon"}, "game.vbackgammon - Vostrelle Backgammon", true},
+      {{"missing.vbackgammon"}, "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.join(' ').toStdString());
+    program::Run run(program::BuiltProgram(), dir, c.args);
+    if (c.title.isEmpty()) {
+      // The framework's message comes while the splash is up: the first key
+      // ends the splash, the second the message.
+      program::Window box{};
+      ASSERT_TRUE(program::WaitForTitle(kAppTitle, &box));
+      int code = -1;
+      for (int i = 0; i < 2 && code == -1; ++i) {
+        Over(box);
+        Keys(XK_Return);
+        code = run.WaitForExit(1500);
+      }
+      EXPECT_EQ(code, 1);
+      continue;
+    }
+    bool sawSplash = false;
+    program::Window main{};
+    ASSERT_TRUE(program::WaitForWindow(
+        [&](const program::Window& w) {
+          sawSplash = sawSplash || IsSplash(w);
+          return w.title == c.title;
+        },
+        &main, 10000));
+    EXPECT_EQ(sawSplash, c.splash);
+  }
+}
+
+// Installed to a prefix of its own and started from elsewhere: it finds its
+// weights (the window shows) and its sounds (the music plays from the tree).
+TEST_F(ProgramXcb, TheInstalledProgramStartsFromAnotherFolder) {
+  const fs::path prefix = testenv::FreshDir("prefix");
+  const std::string install =
+      std::string(BG_CMAKE_COMMAND) + " --install " + BG_BINARY_DIR + " --prefix '" + prefix.string() + "' >/dev/null";
+  ASSERT_EQ(std::system(install.c_str()), 0);
+  const fs::path elsewhere = testenv::FreshDir("elsewhere");
+  program::Run run(prefix / "bin" / "vostrelle-backgammon", elsewhere, {"-Embedding"});
+  program::Window main{};
+  ASSERT_TRUE(program::WaitForTitle(kMainTitle, &main, 10000)) << run.Output().toStdString();
+  EXPECT_TRUE(WaitHoldsFileBelow(run.Pid(), prefix / "lib" / "vostrelle-backgammon" / "Sounds"));
+}
+
+}  // namespace
