@@ -1,18 +1,19 @@
 #pragma once
 // The program's one document: the game and the sound manager, which live
-// exactly as long as it does.
+// exactly as long as it does, and the saved game's file around the game's
+// body. Its own state is the framework's (path, title, modified flag).
 //
-// For now it holds only what the start-up and the main frame rely on: the
-// game's surroundings (m_host: status panes, boxes, the modified flag, the
-// profile, the dice and checker sounds played through m_SoundManager), the
-// game object m_Game and the sound manager m_SoundManager, constructed in
-// that order and m_pDoc set last, cleared first when it goes; and the
-// commands the main frame's work needed: New Game's update (the panes
-// while no game is in progress), Sound Settings, the three screen
-// sizes with their enabling and check marks, and Online Help, which is
-// disabled (no help file ships). The saved game's envelope (Serialize,
-// DoSave) and the game's commands with their enabling rules belong to the
-// document's own work and are to be added here.
+// The file is the framework's class record of CBackGammonDoc (schema 1) and
+// then the game's body. A record of any other schema is refused as a damaged
+// file, so that a later save never overwrites a file the program did not read;
+// a body the game cannot use is refused before it changes anything.
+//
+// Most of menu 128 is handled here, and the enabling of the game's commands
+// (game_command_rules.h): while a checker is carried nothing that changes the
+// game is enabled, and Double waits for the dice to land. New Game, Hint and
+// Game Settings run in the view, Load and Toolbar in the main frame, Exit and
+// Status Bar in the framework, About in the application; Save and Save As are
+// the framework's flows around DoSave.
 #include "app/services/shell_game_host.h"
 #include "game/backgammon_game.h"
 #include "platform/afx/document.h"
@@ -45,8 +46,29 @@ class CBackGammonDoc : public CDocument {
   CBackGammonDoc();
   ~CBackGammonDoc() override;
 
+  // Loading reads the class record and then the body; storing writes them.
   void Serialize(CArchive& ar) override;
+  // Saves under the path given, or under a name the program's own prompt asks
+  // for (proposing the title), the extension put on unless the name ends with
+  // it exactly. A save that fails leaves the old file as it was.
+  BOOL DoSave(LPCSTR lpszPathName, BOOL bReplace = TRUE) override;
+
   void OnUpdateFileNew(CCmdUI* pCmdUI);
+  // The next game of the match, after asking whether to end one in progress.
+  void OnNextGame();
+  void OnUpdateNextGame(CCmdUI* pCmdUI);
+  void OnUpdateFileOpen(CCmdUI* pCmdUI);
+  void OnUpdateFileSave(CCmdUI* pCmdUI);
+  void OnGoToStart();
+  void OnTakeBack();
+  void OnReplay();
+  void OnGoToEnd();
+  void OnUpdateGoBack(CCmdUI* pCmdUI);
+  void OnUpdateGoForward(CCmdUI* pCmdUI);
+  void OnDouble();
+  void OnUpdateDouble(CCmdUI* pCmdUI);
+  void OnUpdateHint(CCmdUI* pCmdUI);
+  void OnUpdateGameSettings(CCmdUI* pCmdUI);
   void OnSoundSettings();
   void OnScreenSize1024();
   void OnScreenSize800();
@@ -54,9 +76,20 @@ class CBackGammonDoc : public CDocument {
   void OnUpdateScreenSize1024(CCmdUI* pCmdUI);
   void OnUpdateScreenSize800(CCmdUI* pCmdUI);
   void OnUpdateScreenSize640(CCmdUI* pCmdUI);
+  void OnOnlineHelp();
+  // Greyed: no help file ships with the program.
   void OnUpdateOnlineHelp(CCmdUI* pCmdUI);
 
   DocumentGameHost m_host;
   CBackGammonGame m_Game;
   CSoundManager m_SoundManager;
+
+ private:
+  // The command and update handlers, in document_commands.cpp.
+  void MapCommands();
+  void ReadArchive(CArchive& ar);
+  void WriteArchive(CArchive& ar);
 };
+
+// The schema of the saved game's class record.
+inline constexpr UINT kSavedGameSchema = 1;

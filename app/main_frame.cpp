@@ -65,7 +65,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   m_wndToolBar.EnableDocking(CBRS_ALIGN_ANY);
   EnableDocking(CBRS_ALIGN_ANY);
   DockControlBar(&m_wndToolBar);
-  if (CBackGammonDoc* doc = Document()) SetPalette(&doc->m_Game.m_palette);
+  if (CBackGammonGame* game = DocumentGame()) SetPalette(&game->m_palette);
   LoadBarState(kBarStateName);
   CSplashWindow::ShowSplash(this);
   m_nTimerID = SetTimer(kFrameTimer, 100, nullptr);
@@ -156,11 +156,11 @@ void CMainFrame::OnActivateApp(BOOL bActive, DWORD dwThreadID) {
 }
 
 void CMainFrame::OnEnterMenuLoop(BOOL) {
-  if (CBackGammonDoc* doc = Document()) doc->m_Game.m_bPaused = 1;
+  if (CBackGammonGame* game = DocumentGame()) game->m_bPaused = 1;
 }
 
 void CMainFrame::OnExitMenuLoop(BOOL) {
-  if (CBackGammonDoc* doc = Document()) doc->m_Game.m_bPaused = 0;
+  if (CBackGammonGame* game = DocumentGame()) game->m_bPaused = 0;
 }
 
 LRESULT CMainFrame::OnMusicNotify(WPARAM wParam, LPARAM) {
@@ -170,18 +170,17 @@ LRESULT CMainFrame::OnMusicNotify(WPARAM wParam, LPARAM) {
 }
 
 void CMainFrame::OnFileOpen() {
-  CBackGammonDoc* doc = Document();
-  if (doc != nullptr) doc->m_Game.m_bPaused = 1;
+  if (CBackGammonGame* game = DocumentGame()) game->m_bPaused = 1;
   CString name;
   if (PromptFileName(name, AFX_IDS_OPENFILE, OFN_HIDEREADONLY | OFN_PATHMUSTEXIST, TRUE)) {
     if (CWinApp* app = AfxGetApp()) app->OpenDocumentFile(name);
   }
-  if (CBackGammonDoc* after = Document()) after->m_Game.m_bPaused = 0;
+  if (CBackGammonGame* game = DocumentGame()) game->m_bPaused = 0;
 }
 
 void CMainFrame::OnViewToolbar() {
   const BOOL show = m_wndToolBar.IsBarVisible() ? FALSE : TRUE;
-  if (CBackGammonDoc* doc = Document()) doc->m_Game.m_bViewToolbar = show;
+  if (CBackGammonGame* game = DocumentGame()) game->m_bViewToolbar = show;
   ShowControlBar(&m_wndToolBar, show, FALSE);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The program's string table: every text that the program finds by number,
 // each once, under its name. The shell registers it with the platform's table
-// at start-up, so that LoadString, message boxes and prompts find it; the
-// menus, accelerators and toolbar order are to be tables of their own beside
+// at start-up, so that LoadString, message boxes and prompts find it; menu
+// 128, its accelerators and the toolbar order are res/command_table.h beside
 // it.
 #include <span>
 

@@ -4,45 +4,36 @@
 
 #include <ctime>
 
+#include "app/backgammon_doc.h"
+#include "app/game_command_rules.h"
 #include "app/game_settings_dlg.h"
 #include "app/new_game_dlg.h"
-#include "app/services/app_game.h"
 #include "app/services/backgammon_app.h"
 #include "app/view/view_cursor.h"
 #include "game/backgammon_game.h"
 #include "platform/crt/crt.h"
 #include "platform/wnd/cursor.h"
-#include "res/command_ids.h"
+#include "res/command_table.h"
 #include "res/string_table.h"
 
 IMPLEMENT_DYNCREATE(CBackGammonView, CView)
 
-namespace {
-
-bool IsHuman(const CBackGammonGame& game, int player) {
-  return (player == 1 || player == 2) && game.m_match.m_nPlayerKind[player] == 1;
-}
-bool HumanToMove(const CBackGammonGame& game) { return IsHuman(game, game.m_match.m_diceRoll.m_nPlayer); }
-bool ComputerToMove(const CBackGammonGame& game) {
-  const int p = game.m_match.m_diceRoll.m_nPlayer;
-  return (p == 1 || p == 2) && game.m_match.m_nPlayerKind[p] == 2;
-}
-bool DieRolling(const CBackGammonGame& game) { return game.m_die[0].m_bRolling || game.m_die[1].m_bRolling; }
-
-}  // namespace
+using command_rules::ComputerToMove;
+using command_rules::DieRolling;
+using command_rules::HumanToMove;
 
 CBackGammonView::CBackGammonView() {
   if (CBackGammonApp* app = GetBackGammonApp()) app->m_pView = this;
   SetDoubleClick(DoubleClick::asDoubleClick);
   AddCommandHandler(ID_FILE_NEW, &CBackGammonView::OnFileNew);
-  AddCommandHandler(ID_HINT, &CBackGammonView::OnHint);
-  AddCommandHandler(ID_GAME_SETTINGS, &CBackGammonView::OnGameSettings);
+  AddCommandHandler(ID_GAME_HINT, &CBackGammonView::OnHint);
+  AddCommandHandler(ID_OPTIONS_GAME_SETTINGS, &CBackGammonView::OnGameSettings);
 }
 
 int CBackGammonView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   crt::srand(static_cast<unsigned>(std::time(nullptr)));
   if (CView::OnCreate(lpCreateStruct) == -1) return -1;
-  if (CBackGammonGame* game = AppGame()) {
+  if (CBackGammonGame* game = DocumentGame()) {
     game->LoadGraphics(m_hWnd, nullptr);
     game->m_bPaused = 0;
   }
@@ -52,18 +43,18 @@ int CBackGammonView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
 void CBackGammonView::OnPaint() {
   CPaintDC dc(this);
-  if (CBackGammonGame* game = AppGame()) {
+  if (CBackGammonGame* game = DocumentGame()) {
     game->m_bRepaint = 1;
     game->UpdateBoard();
   }
 }
 
 void CBackGammonView::OnSize(UINT, int cx, int cy) {
-  if (CBackGammonGame* game = AppGame()) game->LayoutBoard(cx - 60, cy - 40);
+  if (CBackGammonGame* game = DocumentGame()) game->LayoutBoard(cx - 60, cy - 40);
 }
 
 void CBackGammonView::OnLButtonDown(UINT, CPoint point) {
-  CBackGammonGame* game = AppGame();
+  CBackGammonGame* game = DocumentGame();
   if (game == nullptr) return;
   if (game->m_match.m_bGameOver) {
     CString question;
@@ -71,7 +62,7 @@ void CBackGammonView::OnLButtonDown(UINT, CPoint point) {
     if (MessageBox(question, AfxGetAppName(), MB_YESNO | MB_ICONQUESTION) != IDYES) return;
     if (game->m_match.m_bMatchInProgress && game->m_bIsPointGame) {
       // The document's Next Game, as the menu would ask it.
-      OnCmdMsg(ID_NEXT_GAME, CN_COMMAND, nullptr, nullptr);
+      OnCmdMsg(ID_FILE_NEXT_GAME, CN_COMMAND, nullptr, nullptr);
     } else {
       OnFileNew();
     }
@@ -87,7 +78,7 @@ void CBackGammonView::OnLButtonDown(UINT, CPoint point) {
 }
 
 void CBackGammonView::OnLButtonUp(UINT, CPoint point) {
-  if (CBackGammonGame* game = AppGame()) {
+  if (CBackGammonGame* game = DocumentGame()) {
     game->EndBoardDrag(point.x, point.y);
     game->DropCarried();
   }
@@ -95,7 +86,7 @@ void CBackGammonView::OnLButtonUp(UINT, CPoint point) {
 }
 
 void CBackGammonView::OnMouseMove(UINT, CPoint point) {
-  if (CBackGammonGame* game = AppGame()) game->OnMouseMove(point.x, point.y);
+  if (CBackGammonGame* game = DocumentGame()) game->OnMouseMove(point.x, point.y);
 }
 
 void CBackGammonView::RollOrEndTurn(CBackGammonGame& game) {
@@ -109,13 +100,13 @@ void CBackGammonView::RollOrEndTurn(CBackGammonGame& game) {
 }
 
 void CBackGammonView::OnRButtonDown(UINT, CPoint) {
-  CBackGammonGame* game = AppGame();
+  CBackGammonGame* game = DocumentGame();
   if (game == nullptr || game->m_match.m_bGameOver || DieRolling(*game)) return;
   if (HumanToMove(*game) || game->m_bOpeningRoll) RollOrEndTurn(*game);
 }
 
 void CBackGammonView::OnKeyDown(UINT nChar, UINT, UINT) {
-  CBackGammonGame* game = AppGame();
+  CBackGammonGame* game = DocumentGame();
   if (game == nullptr) return;
   // Keys without an action leave the pointer where it is (Shift and Ctrl
   // come before every accelerator).
@@ -163,7 +154,7 @@ void CBackGammonView::OnKeyDown(UINT nChar, UINT, UINT) {
 }
 
 BOOL CBackGammonView::OnSetCursor(CWnd*, UINT nHitTest, UINT) {
-  CBackGammonGame* game = AppGame();
+  CBackGammonGame* game = DocumentGame();
   if (game == nullptr) {
     ::SetCursor(LoadCursor(nullptr, IDC_ARROW));
     return FALSE;
@@ -182,7 +173,7 @@ bool CBackGammonView::OffersToSave(const CBackGammonGame& game) const {
 }
 
 void CBackGammonView::OnFileNew() {
-  CBackGammonGame* game = AppGame();
+  CBackGammonGame* game = DocumentGame();
   // A new game waits until the checker in the player's hand is put down.
   if (game == nullptr || game->IsCarrying()) return;
   CDocument* doc = GetDocument();
@@ -210,14 +201,14 @@ void CBackGammonView::OnFileNew() {
 }
 
 void CBackGammonView::OnHint() {
-  CBackGammonGame* game = AppGame();
+  CBackGammonGame* game = DocumentGame();
   if (game == nullptr || game->IsCarrying()) return;
   ::SetCursor(LoadCursor(nullptr, IDC_WAIT));
   game->OnHint();
 }
 
 void CBackGammonView::OnGameSettings() {
-  CBackGammonGame* game = AppGame();
+  CBackGammonGame* game = DocumentGame();
   // "FreeGame" may change here, which would strand a checker in the hand.
   if (game == nullptr || game->IsCarrying()) return;
   CGameSettingsDlg dlg(this);

@@ -1,11 +1,13 @@
 #pragma once
 // The board's view as the program makes it: the application object, a
-// single-document template, a frame with a menu of the view's commands and
-// the view in it, on the game handed to the view. The game runs on the
-// virtual clock (its animations take no time, its dice timer runs on demand)
-// with the recording host around it. The document is a small one of the
-// tests: it answers Next Game by starting the next game, as the program's
-// will. Message boxes of the view are answered by the test.
+// single-document template with the program's document, a frame with a menu
+// of the view's commands and the view in it, on the document's game. The
+// game runs on the virtual clock (its animations take no time, its dice timer
+// runs on demand) with the recording host around it in place of the
+// document's (the modified mark still reaches the document). Message boxes
+// of the view are answered by the test; the dialogs are closed with their
+// default button as soon as they show.
+#include <QObject>
 #include <QSize>
 
 #include <map>
@@ -13,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/backgammon_doc.h"
 #include "app/services/backgammon_app.h"
 #include "app/view/backgammon_view.h"
 #include "game/backgammon_game.h"
@@ -42,17 +45,23 @@ class BoardViewStack {
   BoardViewStack(const BoardViewStack&) = delete;
   BoardViewStack& operator=(const BoardViewStack&) = delete;
 
-  CBackGammonGame& game() { return *game_; }
+  CBackGammonGame& game() { return doc_->m_Game; }
   CBackGammonView& view() { return *view_; }
   CFrameWnd& frame() { return *frame_; }
-  CDocument& doc() { return *doc_; }
-  testhost::RecordingGameHost host;
+  CBackGammonDoc& doc() { return *doc_; }
+  // The game's surroundings: everything recorded, the modified mark passed on
+  // to the document.
+  class Host : public testhost::RecordingGameHost {
+   public:
+    void SetModified() override;
+    CBackGammonDoc* doc = nullptr;
+  } host;
 
   // The view's boxes are answered with this button and kept.
   int boxAnswer = IDNO;
   std::vector<AskedBox> asked;
-  // Next Game commands that reached the document.
-  int nextGames = 0;
+  // The titles of the dialogs that came up, in order.
+  std::vector<std::string> dialogs;
 
   // The mode and the kinds, as the New Game dialog sets them.
   void SetPlayers(int mode, int kind1, int kind2);
@@ -71,8 +80,8 @@ class BoardViewStack {
 
  private:
   std::unique_ptr<CBackGammonApp> app_;
-  std::unique_ptr<CBackGammonGame> game_;
-  CDocument* doc_ = nullptr;
+  std::unique_ptr<QObject> dialogCloser_;
+  CBackGammonDoc* doc_ = nullptr;
   CFrameWnd* frame_ = nullptr;
   CBackGammonView* view_ = nullptr;
 };

@@ -16,7 +16,7 @@
 #include "platform/wnd/cursor.h"
 #include "platform/wnd/window_surface.h"
 #include "platform/wnd/window_timers.h"
-#include "res/command_ids.h"
+#include "res/command_table.h"
 #include "tests/app/board_view_stack.h"
 
 namespace {
@@ -114,7 +114,7 @@ TEST(BoardView, AClickOnTheEmptyBoardAsksForANewGame) {
   EXPECT_TRUE(g.m_bOpeningRoll);
   EXPECT_EQ(g.m_nFlags & 0x200, 0x200);
   EXPECT_TRUE(s.doc().IsModified());
-  EXPECT_EQ(s.nextGames, 0);
+  EXPECT_EQ(s.dialogs, std::vector<std::string>{"New Game"});
   EXPECT_EQ(s.CheckersOf(1), 15);
 }
 
@@ -127,7 +127,9 @@ TEST(BoardView, AClickBetweenTwoGamesOfAMatchStartsTheNextGame) {
   g.m_match.m_bGameOver = 1;  // a game of the match has ended
   s.boxAnswer = IDYES;
   Press(s, {300, 300});
-  EXPECT_EQ(s.nextGames, 1);
+  // The document's Next Game: no New Game dialog, the match goes on.
+  EXPECT_TRUE(s.dialogs.empty());
+  EXPECT_EQ(g.m_nFlags & 0x200, 0);
   EXPECT_FALSE(g.m_match.m_bGameOver);
   EXPECT_TRUE(g.m_match.m_bMatchInProgress);
 }
@@ -405,7 +407,7 @@ INSTANTIATE_TEST_SUITE_P(States, Cursor, ::testing::ValuesIn(kCursors), [](const
 // The view's commands, as the menu or an accelerator sends them, while a
 // checker is in the player's hand: nothing changes and nothing is lost.
 TEST(BoardViewCommands, WaitForACarriedCheckerToBePutDown) {
-  for (const UINT id : {ID_FILE_NEW, ID_HINT, ID_GAME_SETTINGS}) {
+  for (const UINT id : {ID_FILE_NEW, ID_GAME_HINT, ID_OPTIONS_GAME_SETTINGS}) {
     SCOPED_TRACE(id);
     BoardViewStack s;
     Moving(s, kPlay, 1, 3, 1);
@@ -463,15 +465,16 @@ TEST(BoardViewCommands, GameSettingsHandsItsEightSettingsBack) {
   g.m_bDoublingEnabled = 0;
   g.m_bCrawfordRule = 1;
   g.m_bFreeGame = 1;
-  s.frame().SendMessage(WM_COMMAND, ID_GAME_SETTINGS, 0);
+  s.frame().SendMessage(WM_COMMAND, ID_OPTIONS_GAME_SETTINGS, 0);
   EXPECT_EQ(g.m_nAnimationSpeed, 7);
   EXPECT_EQ(g.m_nComputerSpeed, 9);
   EXPECT_TRUE(g.m_bAnimationDisabled);
   EXPECT_TRUE(g.m_bAutomaticDoubling);
   EXPECT_FALSE(g.m_bDoublingEnabled);
   EXPECT_TRUE(g.m_bCrawfordRule);
-  EXPECT_TRUE(g.m_bFreeGame);
+  EXPECT_FALSE(g.m_bFreeGame);  // the dialog clears it whenever it opens
   EXPECT_FALSE(g.m_bPaused);
+  EXPECT_EQ(s.dialogs, std::vector<std::string>{"Options"});
 }
 
 TEST(BoardViewCommands, HintPlaysTheSuggestionAndPutsThePositionBack) {
@@ -480,7 +483,7 @@ TEST(BoardViewCommands, HintPlaysTheSuggestionAndPutsThePositionBack) {
   CBackGammonGame& g = s.game();
   const BoardGrid before = g.m_board;
   s.host.sounds.clear();
-  s.frame().SendMessage(WM_COMMAND, ID_HINT, 0);
+  s.frame().SendMessage(WM_COMMAND, ID_GAME_HINT, 0);
   EXPECT_FALSE(s.host.sounds.empty());  // the suggested checkers were set down
   EXPECT_EQ(g.m_board, before);
   EXPECT_EQ(g.m_match.m_diceRoll.m_nUsed, 0);
