@@ -20,6 +20,7 @@
 #include "tests/acceptance/human_player.h"
 #include "tests/acceptance/saved_game_file.h"
 #include "tests/common/test_environment.h"
+#include "tests/wnd_xcb/x_input.h"
 
 namespace fs = std::filesystem;
 
@@ -391,7 +392,6 @@ TEST_F(Acceptance, Step4_SavedQuitStartedAgainWithTheFileAndPlayedToTheEnd) {
   Start({QString::fromStdString(S().saved.string())}, title);
   Shot("step4_started_with_the_saved_game");
   H().SetFile(S().saved);
-  H().ForgetWhatWasSaved();
   const std::optional<SavedGameBody> loaded = H().Save(3000);
   ASSERT_TRUE(loaded) << "Save after the start";
   EXPECT_TRUE(loaded->board == before.board) << "the position saved";
@@ -649,7 +649,9 @@ TEST_F(Acceptance, Step9_ADamagedSavedGameFromTheCommandLineAndFromLoad) {
       code = S().run->WaitForExit(1500);
     }
     EXPECT_FALSE(text.isEmpty()) << "a message";
-    if (std::string(d.name) != "wild") EXPECT_TRUE(text.contains(QLatin1String("Unexpected file format"))) << text.toStdString();
+    if (std::string(d.name) != "wild") {
+      EXPECT_TRUE(text.contains(QLatin1String("Unexpected file format"))) << text.toStdString();
+    }
     EXPECT_NE(code, -1) << "the program ended";
     EXPECT_EQ(saved::ReadBytes(file), d.bytes) << "the file as it was";
     S().run.reset();
@@ -673,7 +675,9 @@ TEST_F(Acceptance, Step9_ADamagedSavedGameFromTheCommandLineAndFromLoad) {
     ASSERT_TRUE(box) << "a message";
     const QString text = desk::Ocr(desk::Grab(box->rect), false);
     desk::Shot(std::string("step9_load_") + d.name, box->rect);
-    if (std::string(d.name) != "wild") EXPECT_TRUE(text.contains(QLatin1String("Unexpected file format"))) << text.toStdString();
+    if (std::string(d.name) != "wild") {
+      EXPECT_TRUE(text.contains(QLatin1String("Unexpected file format"))) << text.toStdString();
+    }
     desk::Answer(*box, XK_Return);
     desk::WaitBoxGone(*box);
     Shot(std::string("step9_after_load_") + d.name);

@@ -143,7 +143,9 @@ StatusBar ReadStatusBar(const program::Window& main) {
   const int below = main.rect.bottom() - view.bottom();
   if (below < 12) return bar;
   bar.text = Ocr(Grab(QRect(main.rect.x(), view.bottom() + 1, main.rect.width(), below)), true);
-  bar.roll = Match(bar.text, R"(^[1-6] [1-6](?= ))");
+  // The two faces are read with or without the blank between them.
+  const QRegularExpressionMatch roll = QRegularExpression(QStringLiteral(R"(^([1-6]) ?([1-6])(?= ))")).match(bar.text);
+  if (roll.hasMatch()) bar.roll = roll.captured(1) + QLatin1Char(' ') + roll.captured(2);
   bar.white = Match(bar.text, R"(White (Human|Comp\.|Network): \d+)");
   bar.black = Match(bar.text, R"(Black (Human|Comp\.|Network): \d+)");
   bar.target = Match(bar.text, R"(Target is: \d+)");

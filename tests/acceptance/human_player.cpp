@@ -24,16 +24,11 @@ BoardScreen Screen() {
   return BoardScreen(main ? desk::FindView(*main) : QRect());
 }
 
-// The dice of the roll as the engines take them.
-void EngineDice(const CDiceRoll& roll, std::int32_t (&dice)[4]) {
-  const int a = roll.m_dice[0].value;
-  const int b = roll.m_dice[1].value;
-  if (a == b) {
-    dice[0] = dice[1] = dice[2] = dice[3] = a;
-  } else {
-    dice[0] = std::min(a, b);
-    dice[1] = std::max(a, b);
-    dice[2] = dice[3] = 0;
+// The free dice of the roll as the engines take them, packed from the first.
+void RequestDice(const CDiceRoll& roll, std::int32_t (&dice)[4]) {
+  int n = 0;
+  for (int i = 0; i < roll.DiceInUse() && n < 4; ++i) {
+    if (roll.m_dice[i].used == 0 && roll.m_dice[i].value != 0) dice[n++] = roll.m_dice[i].value;
   }
 }
 
@@ -72,11 +67,22 @@ BoardPoints AfterStep(BoardPoints points, int player, const Step& step) {
   return points;
 }
 
+namespace {
+
+std::filesystem::file_time_type Stamp(const std::filesystem::path& file) {
+  std::error_code error;
+  const std::filesystem::file_time_type t = std::filesystem::last_write_time(file, error);
+  return error ? std::filesystem::file_time_type{} : t;
+}
+
+}  // namespace
+
 HumanPlayer::HumanPlayer(std::filesystem::path file) : file_(std::move(file)) {}
 
 void HumanPlayer::SetFile(std::filesystem::path file) {
   file_ = std::move(file);
   bytes_ = saved::ReadBytes(file_);
+  stamp_ = Stamp(file_);
   last_ = saved::Parse(bytes_);
 }
 
@@ -97,10 +103,12 @@ std::optional<SavedGameBody> HumanPlayer::Save(int timeoutMs) {
       t.restart();
       continue;
     }
-    saved::Bytes bytes = saved::ReadBytes(file_);
-    if (bytes != bytes_) {
+    const std::filesystem::file_time_type stamp = Stamp(file_);
+    saved::Bytes bytes = stamp != stamp_ ? saved::ReadBytes(file_) : bytes_;
+    if (bytes != bytes_ || stamp != stamp_) {
       if (std::optional<SavedGameBody> body = saved::Parse(bytes)) {
         bytes_ = std::move(bytes);
+        stamp_ = stamp;
         last_ = body;
         return last_;
       }
@@ -212,13 +220,13 @@ std::vector<Step> HumanPlayer::ChooseSteps(bool preferHit) const {
   std::vector<Step> steps;
   if (!last_) return steps;
   const int player = last_->match.m_diceRoll.m_nPlayer;
-  if (player != 1 && player != 2 || saved::FreeDice(*last_).empty()) return steps;
+  if ((player != 1 && player != 2) || saved::FreeDice(*last_).empty()) return steps;
   BoardGrid grid = last_->board;
   if (player == 2) MirrorPosition(grid);
   BoardPoints points{};
   GetEnginePosition(grid, points);
   std::int32_t dice[4] = {};
-  EngineDice(last_->match.m_diceRoll, dice);
+  RequestDice(last_->match.m_diceRoll, dice);
   const ChosenMove classic = ChooseClassicMove(points, dice);
   ChosenMove chosen = classic;
   if (preferHit) {

@@ -84,6 +84,7 @@ class HumanPlayer {
 
   std::filesystem::path file_;
   saved::Bytes bytes_;
+  std::filesystem::file_time_type stamp_{};  // a save of the same game changes only the time
   std::optional<SavedGameBody> last_;
   qint64 lastPress_ = 0;
   bool fresh_ = true;  // a new game: where its dice lie is not known yet
