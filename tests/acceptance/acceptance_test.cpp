@@ -168,6 +168,15 @@ bool Said(const HumanPlayer& h, std::size_t from, const char* words) {
   return false;
 }
 
+// The end of game box: "<colour> wins by : <points>".
+bool SaidWinsBy(const HumanPlayer& h, std::size_t from, int points) {
+  const QRegularExpression words(QStringLiteral("wins by ?: ?%1\\b").arg(points));
+  for (std::size_t i = from; i < h.boxes.size(); ++i) {
+    if (h.boxes[i].text.contains(words)) return true;
+  }
+  return false;
+}
+
 // The New Game dialog: the players (White's box set by key when asked), the
 // level, the options; OK.
 void NewGame(const std::string& step, int level, bool whiteHuman, int matchPoints, bool toggleMatch) {
@@ -256,14 +265,14 @@ TEST_F(Acceptance, Step1_StartTheSplashClosesOnAClickTheMainWindowAtItsSize) {
   desk::Pause(150);
   desk::Shot("step1_game_settings_fastest", dlg.rect);
   Close(dlg);
+  S().human = std::make_unique<HumanPlayer>(S().games / "first.vbackgammon");
 }
 
 // Step 2: a game against the computer at level 3, played with the mouse: the
 // dice clicked, checkers dragged (a hit, an entry from the bar), a hint, a
 // move taken back and replayed.
 TEST_F(Acceptance, Step2_AGameAgainstTheComputerAtLevel3PlayedWithTheMouse) {
-  ASSERT_TRUE(S().run);
-  S().human = std::make_unique<HumanPlayer>(S().games / "first.vbackgammon");
+  ASSERT_TRUE(S().human);
   NewGame("step2", 3, false, 0, false);
   const desk::StatusBar bar = CheckStatusBar("step2 new game", "White Comp.: 0", "Black Human: 0", "Target is: 1");
   Shot("step2_new_game_board");
@@ -354,7 +363,7 @@ TEST_F(Acceptance, Step3_ADoubleOfferedWithTheCubeTheComputerAnswers) {
   EXPECT_TRUE(taken != refused) << "the computer took or refused";
   if (refused) {
     EXPECT_EQ(outcome, Outcome::GameOver);
-    EXPECT_TRUE(Said(H(), seen, "wins by 1"));
+    EXPECT_TRUE(SaidWinsBy(H(), seen, 1));
     CheckStatusBar("step3 refused", "White Comp.: 0", "Black Human: 1", "Target is: 1");
     // The game is over: a new one for the next step.
     NewGame("step3_again", 0, false, 0, false);
@@ -423,7 +432,6 @@ TEST_F(Acceptance, Step4_SavedQuitStartedAgainWithTheFileAndPlayedToTheEnd) {
 // refuses the human's double; the end of the match is told.
 TEST_F(Acceptance, Step5_AMatchTo3WithTheCubeAndTheCrawfordGame) {
   ASSERT_TRUE(S().human);
-  H().SetFile(S().games / "match.vbackgammon");
   H().policy.takeComputerDouble = false;
   NewGame("step5", 0, false, 3, true);
   CheckStatusBar("step5 new match", "White Comp.: 0", "Black Human: 0", "Target is: 3");
@@ -434,6 +442,11 @@ TEST_F(Acceptance, Step5_AMatchTo3WithTheCubeAndTheCrawfordGame) {
   int games = 1, humanTurnsInGame = 0;
   for (int turn = 0; turn < 400 && outcome != Outcome::MatchOver; ++turn) {
     outcome = H().RollForHuman();
+    // The match under a name of its own, once it can be saved.
+    if (turn == 0 && outcome == Outcome::Rolled) {
+      ASSERT_TRUE(H().SaveAs(S().games / "match.vbackgammon"));
+      desk::WaitForMain(nullptr, 3000, QStringLiteral("match.vbackgammon - Vostrelle Backgammon"));
+    }
     if (outcome == Outcome::GameOver) {
       Shot("step5_game_" + std::to_string(games) + "_over");
       ++games;
@@ -478,19 +491,21 @@ TEST_F(Acceptance, Step5_AMatchTo3WithTheCubeAndTheCrawfordGame) {
   EXPECT_TRUE(Said(H(), 0, "End of session")) << "the end of match message";
   EXPECT_TRUE(crawfordSeen) << "the match went through its Crawford game";
   const desk::StatusBar bar = desk::WaitStatusBar(Main(), Panes);
-  const QRegularExpression three(QStringLiteral(": 3$"));
-  EXPECT_TRUE(bar.white.contains(three) || bar.black.contains(three)) << bar.text.toStdString();
+  const auto score = [](const QString& pane) { return pane.section(QLatin1Char(' '), -1).toInt(); };
+  EXPECT_TRUE(score(bar.white) >= 3 || score(bar.black) >= 3) << "the winner reached the target: " << bar.text.toStdString();
   ShootMenus("step5_over");
 }
 
 // Step 6, first half: two humans on one board each play a roll.
 TEST_F(Acceptance, Step6_TwoHumansPlayARollEach) {
   ASSERT_TRUE(S().human);
-  H().SetFile(S().games / "two.vbackgammon");
   NewGame("step6", 0, true, 0, true);
   CheckStatusBar("step6 new game", "White Human: 0", "Black Human: 0", "Target is: 1");
   for (int turn = 0; turn < 2; ++turn) {
     ASSERT_EQ(H().RollForHuman(), Outcome::Rolled);
+    if (turn == 0) {
+      ASSERT_TRUE(H().SaveAs(S().games / "two.vbackgammon"));
+    }
     Outcome outcome = Outcome::Rolled;
     H().PlayRoll(false, &outcome);
     ASSERT_EQ(outcome, Outcome::Rolled);
@@ -554,7 +569,7 @@ TEST_F(Acceptance, Step6_ADoubleOfferedAndRefusedEndsTheGame) {
   EXPECT_EQ(outcome, Outcome::GameOver);
   EXPECT_TRUE(Said(H(), seen, doubler == 1 ? "Black do you accept double" : "White do you accept double"));
   EXPECT_TRUE(Said(H(), seen, "rejected"));
-  EXPECT_TRUE(Said(H(), seen, "wins by 1"));
+  EXPECT_TRUE(SaidWinsBy(H(), seen, 1));
   CheckStatusBar("step6 refused", doubler == 1 ? "White Human: 1" : "White Human: 0",
                  doubler == 2 ? "Black Human: 1" : "Black Human: 0", "Target is: 1");
   ShootMenus("step6_over");
@@ -682,9 +697,7 @@ TEST_F(Acceptance, Step9_ADamagedSavedGameFromTheCommandLineAndFromLoad) {
     desk::WaitBoxGone(*box);
     Shot(std::string("step9_after_load_") + d.name);
   }
-  const fs::path again = S().games / "again.vbackgammon";
-  H().SetFile(again);
-  std::optional<SavedGameBody> now = H().Save(5000);
+  std::optional<SavedGameBody> now = H().SaveAs(S().games / "again.vbackgammon");
   ASSERT_TRUE(now) << "the game could be saved again";
   const std::optional<SavedGameBody> was = saved::Parse(good);
   EXPECT_TRUE(now->board == was->board) << "nothing lost: the position";

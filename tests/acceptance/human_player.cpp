@@ -18,6 +18,8 @@ namespace {
 
 // A press this long after the last one is never taken for a double click.
 constexpr qint64 kPressGapMs = 450;
+constexpr int kPressNearPx = 16;
+constexpr qint64 kSaveAgainMs = 300;
 
 BoardScreen Screen() {
   const std::optional<program::Window> main = desk::MainWindow();
@@ -87,11 +89,30 @@ void HumanPlayer::SetFile(std::filesystem::path file) {
 }
 
 std::optional<SavedGameBody> HumanPlayer::Save(int timeoutMs) {
+  return WaitForSave(timeoutMs, true);
+}
+
+std::optional<SavedGameBody> HumanPlayer::SaveAs(std::filesystem::path file, int timeoutMs) {
+  SetFile(std::move(file));
   desk::FocusMain();
-  desk::Key(XK_s, {XK_Control_L});
+  desk::Key(XK_f, {XK_Alt_L});
+  desk::Pause(250);
+  desk::Key(XK_a);
+  return WaitForSave(timeoutMs, false);
+}
+
+std::optional<SavedGameBody> HumanPlayer::WaitForSave(int timeoutMs, bool pressCtrlS) {
   QElapsedTimer t;
   t.start();
+  // Save is greyed while the dice roll or a checker flies: asked again
+  // until it is taken or the time is up.
+  qint64 pressed = -kSaveAgainMs;
   while (t.elapsed() < timeoutMs) {
+    if (pressCtrlS && t.elapsed() - pressed >= kSaveAgainMs) {
+      desk::FocusMain();
+      desk::Key(XK_s, {XK_Control_L});
+      pressed = t.elapsed();
+    }
     if (std::optional<program::Window> box = desk::TopBox()) {
       if (box->title != QStringLiteral("Save As")) return std::nullopt;
       // A game never saved: the prompt for its name.
@@ -177,10 +198,15 @@ bool HumanPlayer::AnswerBoxes(Outcome* outcome) {
   return ended;
 }
 
-void HumanPlayer::WaitPressGap() {
+void HumanPlayer::WaitPressGap(QPoint where) {
+  // Presses further apart than a few pixels never make a double click.
+  const QPoint moved = where - lastPressAt_;
   const qint64 now = QDateTime::currentMSecsSinceEpoch();
-  if (now - lastPress_ < kPressGapMs) desk::Pause(static_cast<int>(kPressGapMs - (now - lastPress_)));
+  if (moved.manhattanLength() < kPressNearPx && now - lastPress_ < kPressGapMs) {
+    desk::Pause(static_cast<int>(kPressGapMs - (now - lastPress_)));
+  }
   lastPress_ = QDateTime::currentMSecsSinceEpoch();
+  lastPressAt_ = where;
 }
 
 Outcome HumanPlayer::RollForHuman(int timeoutMs) {
@@ -199,13 +225,11 @@ Outcome HumanPlayer::RollForHuman(int timeoutMs) {
   for (int attempt = 0; t.elapsed() < timeoutMs; ++attempt) {
     Outcome outcome = Outcome::Rolled;
     if (AnswerBoxes(&outcome)) return outcome;
-    WaitPressGap();
     const BoardScreen board = Screen();
-    if (roller != 0 && attempt % 3 != 2) {
-      desk::Click(board.Die(attempt % 2, roller));
-    } else {
-      desk::Click(board.Idle(), 3);
-    }
+    const bool onDice = roller != 0 && attempt % 3 != 2;
+    const QPoint where = onDice ? board.Die(attempt % 2, roller) : board.Idle();
+    WaitPressGap(where);
+    desk::Click(where, onDice ? 1 : 3);
     std::optional<SavedGameBody> body = Save(900);
     if (body && HumanToMove() != 0 && body->match.m_diceRoll.m_bRollPending == 0 &&
         body->match.m_bGameOver == 0 && body->openingRoll == 0 && body->rollSeed != seedBefore) {
@@ -266,7 +290,7 @@ std::vector<Step> HumanPlayer::PlayRoll(bool preferHit, Outcome* outcome) {
   for (const Step& step : steps) {
     const BoardPoints expected = AfterStep(saved::Points(*last_), player, step);
     const BoardScreen board = Screen();
-    WaitPressGap();
+    WaitPressGap(board.Point(step.from));
     desk::Drag(board.Point(step.from), board.Point(step.to));
     std::optional<SavedGameBody> body = Save(4000);
     if (!body) {
@@ -293,8 +317,9 @@ std::vector<Step> HumanPlayer::PlayRoll(bool preferHit, Outcome* outcome) {
     played.push_back(step);
   }
   // The turn ends with a click on the dice.
-  WaitPressGap();
-  desk::Click(Screen().Die(0, player));
+  const QPoint dice = Screen().Die(0, player);
+  WaitPressGap(dice);
+  desk::Click(dice);
   return played;
 }
 
@@ -305,8 +330,9 @@ Outcome HumanPlayer::OfferDoubleWithCube(int timeoutMs) {
     Outcome outcome = Outcome::Rolled;
     if (AnswerBoxes(&outcome)) return outcome;
     const int owner = last_ ? last_->match.m_nCubeOwner : 0;
-    WaitPressGap();
-    desk::Click(Screen().Cube(owner));
+    const QPoint cube = Screen().Cube(owner);
+    WaitPressGap(cube);
+    desk::Click(cube);
     std::optional<program::Window> box = desk::WaitForBox(700);
     if (!box) continue;
     outcome = Outcome::Rolled;

@@ -5,6 +5,7 @@
 // after each roll and each checker carried. The move is the engine's choice
 // for the roll, or one that hits when the roll allows; nothing is asked of
 // the running program but through the window system.
+#include <QPoint>
 #include <QString>
 
 #include <filesystem>
@@ -52,6 +53,8 @@ class HumanPlayer {
   // Ctrl+S (with the file prompt answered when it comes) until the file
   // changes; the game as saved, or none after the time.
   std::optional<SavedGameBody> Save(int timeoutMs = 1500);
+  // File, Save As to a new name: the program saves there from now on.
+  std::optional<SavedGameBody> SaveAs(std::filesystem::path file, int timeoutMs = 5000);
 
   // Rolls for a human (clicks on the dice where they lie, the right button
   // now and then) and answers boxes meanwhile, until a save shows a human to
@@ -80,13 +83,15 @@ class HumanPlayer {
 
  private:
   bool HandleBox(const program::Window& box, Outcome* outcome);
-  void WaitPressGap();
+  std::optional<SavedGameBody> WaitForSave(int timeoutMs, bool pressCtrlS);
+  void WaitPressGap(QPoint where);
 
   std::filesystem::path file_;
   saved::Bytes bytes_;
   std::filesystem::file_time_type stamp_{};  // a save of the same game changes only the time
   std::optional<SavedGameBody> last_;
   qint64 lastPress_ = 0;
+  QPoint lastPressAt_;
   bool fresh_ = true;  // a new game: where its dice lie is not known yet
 };
 
