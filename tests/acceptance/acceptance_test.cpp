@@ -35,6 +35,10 @@ constexpr QRect kMatchPoints{76, 46, 30, 12};
 constexpr QSize kGameSettingsDlg{226, 170};
 constexpr QRect kAnimationSpeed{12, 28, 144, 15};
 constexpr QRect kComputerDelay{12, 99, 144, 15};
+constexpr QRect kAnimation{14, 47, 64, 10};
+// The toolbar's Take back button in the main window (the sixth of its places).
+constexpr QPoint kTakeBackButton{204, 40};
+constexpr QRect kDiceAnimation{14, 59, 72, 10};
 constexpr QRect kLegalMoves{14, 135, 110, 10};
 constexpr QRect kPipCount{14, 148, 110, 10};
 constexpr QSize kSoundSettingsDlg{212, 183};
@@ -177,6 +181,42 @@ bool SaidWinsBy(const HumanPlayer& h, std::size_t from, int points) {
   return false;
 }
 
+// The words "Pip Count" right of the board.
+bool PipCountShown() {
+  const QRect view = desk::FindView(Main());
+  const QRect board = BoardScreen(view).Board();
+  const QRect right(board.right() + 1, view.y(), view.right() - board.right(), view.height());
+  return desk::Ocr(desk::Grab(right), false).contains(QLatin1String("Pip Count"));
+}
+
+// A check box of a dialog clicked until it shows the change.
+void Toggle(const program::Window& dlg, QSize templateSize, QRect item) {
+  // A check box takes clicks on its box and its words only: near its left.
+  const QPoint at = desk::DialogPoint(dlg, templateSize, QRect(item.x(), item.y(), 20, item.height()));
+  const QRect box(dlg.rect.x(), at.y() - 8, dlg.rect.width() / 2, 16);
+  const QImage before = desk::Grab(box);
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    desk::Click(at);
+    for (int i = 0; i < 10; ++i) {
+      if (desk::Grab(box) != before) return;
+      desk::Pause(50);
+    }
+  }
+  ADD_FAILURE() << "the check box did not change";
+}
+
+// Game Settings: the checkers' flights and the dice's tumbling switched
+// over, for the long games that follow.
+void ToggleAnimations(const std::string& step) {
+  Menu(XK_o, XK_g);
+  program::Window dlg = Dialog(QStringLiteral("Options"));
+  Toggle(dlg, kGameSettingsDlg, kAnimation);
+  Toggle(dlg, kGameSettingsDlg, kDiceAnimation);
+  desk::Pause(150);
+  desk::Shot(step + "_game_settings_animations", dlg.rect);
+  Close(dlg);
+}
+
 // The New Game dialog: the players (White's box set by key when asked), the
 // level, the options; OK.
 void NewGame(const std::string& step, int level, bool whiteHuman, int matchPoints, bool toggleMatch) {
@@ -193,7 +233,7 @@ void NewGame(const std::string& step, int level, bool whiteHuman, int matchPoint
     program::Focus(dlg);
     desk::Key(XK_o, {XK_Alt_L});
     program::Window opt = Dialog(QStringLiteral("New Game Options"));
-    if (toggleMatch) desk::Click(desk::DialogPoint(opt, kOptionsDlg, kMatchGame));
+    if (toggleMatch) Toggle(opt, kOptionsDlg, kMatchGame);
     if (matchPoints != 0) {
       desk::Click(desk::DialogPoint(opt, kOptionsDlg, kMatchPoints));
       desk::Key(XK_a, {XK_Control_L});
@@ -276,12 +316,19 @@ TEST_F(Acceptance, Step2_AGameAgainstTheComputerAtLevel3PlayedWithTheMouse) {
   NewGame("step2", 3, false, 0, false);
   const desk::StatusBar bar = CheckStatusBar("step2 new game", "White Comp.: 0", "Black Human: 0", "Target is: 1");
   Shot("step2_new_game_board");
+  EXPECT_TRUE(PipCountShown()) << "the pip count beside the board";
 
   bool hit = false, entered = false, hinted = false, tookBack = false;
-  for (int turn = 0; turn < 40 && !(hit && entered && hinted && tookBack && turn >= 3); ++turn) {
+  for (int turn = 0; turn < 60 && !(hit && entered && hinted && tookBack && turn >= 3); ++turn) {
     SCOPED_TRACE("turn " + std::to_string(turn));
     const Outcome rolled = H().RollForHuman();
-    ASSERT_EQ(rolled, Outcome::Rolled) << "the game ended or the dice did not come";
+    if (rolled == Outcome::GameOver) {
+      // Over before the human was hit: another game.
+      Shot("step2_game_over_at_turn_" + std::to_string(turn));
+      NewGame("step2_another", 0, false, 0, false);
+      continue;
+    }
+    ASSERT_EQ(rolled, Outcome::Rolled) << "the dice did not come";
     const SavedGameBody body = *H().Last();
     ASSERT_EQ(body.match.m_diceRoll.m_nPlayer, 2) << "Black is the human";
     EXPECT_EQ(body.computerLevel, 2) << "level 3";
@@ -309,7 +356,7 @@ TEST_F(Acceptance, Step2_AGameAgainstTheComputerAtLevel3PlayedWithTheMouse) {
       hinted = true;
     }
     if (!tookBack && steps.size() >= 2) {
-      // One checker carried, taken back (PgUp), replayed (PgDn).
+      // One checker carried, taken back, replayed.
       const BoardPoints before = saved::Points(*H().Last());
       const BoardScreen board(desk::FindView(Main()));
       desk::Drag(board.Point(steps[0].from), board.Point(steps[0].to));
@@ -317,7 +364,8 @@ TEST_F(Acceptance, Step2_AGameAgainstTheComputerAtLevel3PlayedWithTheMouse) {
       ASSERT_TRUE(moved);
       const BoardPoints afterStep = AfterStep(before, 2, steps[0]);
       Shot("step2_one_checker_moved");
-      desk::Key(XK_Prior);
+      // Taken back with the toolbar's button, replayed with its key.
+      desk::Click(MainRect().topLeft() + kTakeBackButton);
       std::optional<SavedGameBody> back = H().Save(3000);
       ASSERT_TRUE(back) << "Take back changed nothing";
       Shot("step2_taken_back");
@@ -333,15 +381,14 @@ TEST_F(Acceptance, Step2_AGameAgainstTheComputerAtLevel3PlayedWithTheMouse) {
     }
     Outcome outcome = Outcome::Rolled;
     const std::vector<Step> played = H().PlayRoll(true, &outcome);
-    for (const Step& s : played) {
-      hit = hit || s.hit;
-      entered = entered || s.from == 25;
+    const bool hits = std::any_of(played.begin(), played.end(), [](const Step& s) { return s.hit; });
+    const bool enters = std::any_of(played.begin(), played.end(), [](const Step& s) { return s.from == 25; });
+    if (turn < 3 || (hits && !hit) || (enters && !entered)) {
+      Shot("step2_turn_" + std::to_string(turn) + (hits ? "_hit" : "") + (enters ? "_entered" : ""));
     }
-    if (turn < 3 || (!entered && std::any_of(played.begin(), played.end(), [](const Step& s) { return s.from == 25; })) ||
-        (!hit && std::any_of(played.begin(), played.end(), [](const Step& s) { return s.hit; }))) {
-      Shot("step2_turn_" + std::to_string(turn));
-    }
-    ASSERT_EQ(outcome, Outcome::Rolled) << "the game ended early";
+    hit = hit || hits;
+    entered = entered || enters;
+    if (outcome == Outcome::GameOver) NewGame("step2_another", 0, false, 0, false);
   }
   EXPECT_TRUE(hit) << "no hit in the turns played";
   EXPECT_TRUE(entered) << "no entry from the bar in the turns played";
@@ -409,6 +456,8 @@ TEST_F(Acceptance, Step4_SavedQuitStartedAgainWithTheFileAndPlayedToTheEnd) {
   EXPECT_EQ(loaded->match.m_nCubeOwner, before.match.m_nCubeOwner);
   CheckStatusBar("step4 loaded", "White Comp.: 0", "Black Human: 0", "Target is: 1");
   ShootMenus("step4_loaded");
+  // The rest of the game, and the match of step 5, without animations.
+  ToggleAnimations("step4");
 
   Outcome outcome = Outcome::Rolled;
   int turns = 0;
@@ -581,18 +630,19 @@ TEST_F(Acceptance, Step8_SettingsAreKeptOverARestart) {
   ASSERT_TRUE(S().run);
   Menu(XK_o, XK_g);
   program::Window game = Dialog(QStringLiteral("Options"));
-  desk::Click(desk::DialogPoint(game, kGameSettingsDlg, kPipCount));
-  desk::Click(desk::DialogPoint(game, kGameSettingsDlg, kLegalMoves));
+  Toggle(game, kGameSettingsDlg, kPipCount);
+  Toggle(game, kGameSettingsDlg, kLegalMoves);
   desk::Shot("step8_game_settings_changed", game.rect);
   Close(game);
   Menu(XK_o, XK_s);
   program::Window sound = Dialog(QStringLiteral("Sound Settings"));
   desk::Click(desk::DialogPoint(sound, kSoundSettingsDlg, kMusicVolume));
   desk::Key(XK_Home);
-  desk::Click(desk::DialogPoint(sound, kSoundSettingsDlg, kEffectsOn));
+  Toggle(sound, kSoundSettingsDlg, kEffectsOn);
   desk::Shot("step8_sound_settings_changed", sound.rect);
   Close(sound);
   Shot("step8_no_pip_count");
+  EXPECT_FALSE(PipCountShown()) << "the pip count is off";
 
   // The dialogs as they open now, and after the restart.
   const auto look = [](const std::string& name) {
@@ -619,6 +669,7 @@ TEST_F(Acceptance, Step8_SettingsAreKeptOverARestart) {
 
   Start({});
   Shot("step8_restarted");
+  EXPECT_FALSE(PipCountShown()) << "the pip count stays off";
   const auto after = look("step8_after_restart");
   EXPECT_TRUE(before.first == after.first) << "Game Settings as they were set";
   EXPECT_TRUE(before.second == after.second) << "Sound Settings as they were set";

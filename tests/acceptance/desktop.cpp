@@ -96,14 +96,14 @@ void ResetShots() {
 
 QString Shot(const std::string& name, QRect area) {
   char number[16];
-  std::snprintf(number, sizeof number, "%02d", ++g_shots % 100);
+  std::snprintf(number, sizeof number, "%03d", ++g_shots % 1000);
   const QString path = QStringLiteral(BG_BINARY_DIR "/acceptance/%1_%2.png")
                            .arg(QString::fromLatin1(number), QString::fromStdString(name));
   Grab(area).save(path);
   return path;
 }
 
-QString Ocr(const QImage& image, bool singleLine) {
+QString Ocr(const QImage& image, bool singleLine, const QString& only) {
   QTemporaryDir dir;
   const QString in = dir.filePath(QStringLiteral("text.png"));
   // Three times the size in grey reads small dialog and status text reliably.
@@ -111,8 +111,10 @@ QString Ocr(const QImage& image, bool singleLine) {
       .scaled(image.size() * 3, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
       .save(in);
   QProcess ocr;
-  ocr.start(QStringLiteral(BG_TESSERACT),
-            {in, QStringLiteral("stdout"), QStringLiteral("--psm"), singleLine ? QStringLiteral("7") : QStringLiteral("6")});
+  QStringList args{in, QStringLiteral("stdout"), QStringLiteral("--psm"),
+                   singleLine ? QStringLiteral("7") : QStringLiteral("6")};
+  if (!only.isEmpty()) args << QStringLiteral("-c") << QStringLiteral("tessedit_char_whitelist=") + only;
+  ocr.start(QStringLiteral(BG_TESSERACT), args);
   ocr.waitForFinished(20000);
   QString text = QString::fromUtf8(ocr.readAllStandardOutput());
   text.replace(QLatin1Char('\n'), QLatin1Char(' '));
@@ -143,8 +145,11 @@ StatusBar ReadStatusBar(const program::Window& main) {
   const int below = main.rect.bottom() - view.bottom();
   if (below < 12) return bar;
   bar.text = Ocr(Grab(QRect(main.rect.x(), view.bottom() + 1, main.rect.width(), below)), true);
-  // The two faces are read with or without the blank between them.
-  const QRegularExpressionMatch roll = QRegularExpression(QStringLiteral(R"(^([1-6]) ?([1-6])(?= ))")).match(bar.text);
+  // Pane 0's two faces, read apart from the words (with or without the
+  // blank between them).
+  const QString faces =
+      Ocr(Grab(QRect(main.rect.x(), view.bottom() + 1, 80, below)), true, QStringLiteral("123456 "));
+  const QRegularExpressionMatch roll = QRegularExpression(QStringLiteral(R"(^([1-6]) ?([1-6])$)")).match(faces);
   if (roll.hasMatch()) bar.roll = roll.captured(1) + QLatin1Char(' ') + roll.captured(2);
   bar.white = Match(bar.text, R"(White (Human|Comp\.|Network): \d+)");
   bar.black = Match(bar.text, R"(Black (Human|Comp\.|Network): \d+)");

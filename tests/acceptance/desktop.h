@@ -33,8 +33,9 @@ QImage Grab(QRect area);
 void ResetShots();
 QString Shot(const std::string& name, QRect area);
 
-// Text read back from a picture (tesseract); lines joined by blanks.
-QString Ocr(const QImage& image, bool singleLine);
+// Text read back from a picture (tesseract); lines joined by blanks; only
+// the characters of `only` when it is given.
+QString Ocr(const QImage& image, bool singleLine, const QString& only = {});
 
 // The board's window inside the main window: the rows of the main window
 // between the bars where the view's dark background shows.

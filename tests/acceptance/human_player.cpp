@@ -4,6 +4,8 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QStringList>
 
 #include <algorithm>
 #include <memory>
@@ -20,6 +22,8 @@ namespace {
 constexpr qint64 kPressGapMs = 450;
 constexpr int kPressNearPx = 16;
 constexpr qint64 kSaveAgainMs = 300;
+// Long enough for the dice to land after a click at the fastest speed.
+constexpr int kRollSettleMs = 900;
 
 BoardScreen Screen() {
   const std::optional<program::Window> main = desk::MainWindow();
@@ -174,7 +178,10 @@ bool HumanPlayer::HandleBox(const program::Window& box, Outcome* outcome) {
     if (outcome != nullptr) *outcome = Outcome::Refused;
   }
   if (ended) fresh_ = true;
-  desk::Shot("box", box.rect);
+  // Named by its first words: "box_white_wins_by".
+  QStringList words = text.toLower().split(QRegularExpression(QStringLiteral("[^a-z]+")), Qt::SkipEmptyParts);
+  words = words.mid(0, 4);
+  desk::Shot("box_" + words.join(QLatin1Char('_')).toStdString(), box.rect);
   desk::Answer(box, key);
   desk::WaitBoxGone(box);
   boxes.push_back(seen);
@@ -227,10 +234,11 @@ Outcome HumanPlayer::RollForHuman(int timeoutMs) {
     if (AnswerBoxes(&outcome)) return outcome;
     const BoardScreen board = Screen();
     const bool onDice = roller != 0 && attempt % 3 != 2;
-    const QPoint where = onDice ? board.Die(attempt % 2, roller) : board.Idle();
+    // The right die first: the turn before ended with a click on the left one.
+    const QPoint where = onDice ? board.Die((attempt + 1) % 2, roller) : board.Idle();
     WaitPressGap(where);
     desk::Click(where, onDice ? 1 : 3);
-    std::optional<SavedGameBody> body = Save(900);
+    std::optional<SavedGameBody> body = Save(kRollSettleMs);
     if (body && HumanToMove() != 0 && body->match.m_diceRoll.m_bRollPending == 0 &&
         body->match.m_bGameOver == 0 && body->openingRoll == 0 && body->rollSeed != seedBefore) {
       fresh_ = false;
@@ -254,25 +262,36 @@ std::vector<Step> HumanPlayer::ChooseSteps(bool preferHit) const {
   const ChosenMove classic = ChooseClassicMove(points, dice);
   ChosenMove chosen = classic;
   if (preferHit) {
-    // A turn of as many steps and the same dice as the engine's, with a hit.
+    // A turn of as many steps and the same dice as the engine's: one that
+    // hits, else the one that leaves the most blots (to be hit and enter).
     static auto list = std::make_unique<MoveList>();
     EngineBoard board{};
     BoardFromPoints(points, board);
     ListLegalMoves(board, *list, 1, DiceFromRequest(dice));
     const std::vector<int> want = DiceOf(classic);
+    int bestBlots = -1;
     for (int i = 0; i < list->count; ++i) {
       const MoveCandidate& c = list->candidates[i];
       if (c.stepCount != static_cast<int>(want.size())) continue;
       ChosenMove m{};
       bool hits = false;
+      BoardPoints after = points;
       for (int k = 0; k < c.stepCount; ++k) {
         m.steps[k] = {c.steps[k].from, c.steps[k].to, c.steps[k].kind == StepHit ? 1 : 0, c.steps[k].kind,
                       c.steps[k].die};
         hits = hits || c.steps[k].kind == StepHit;
+        after = AfterStep(after, 1, ToBoard(1, c.steps[k].from, c.steps[k].to, c.steps[k].kind == StepHit));
       }
-      if (hits && DiceOf(m) == want) {
+      if (DiceOf(m) != want) continue;
+      if (hits) {
         chosen = m;
         break;
+      }
+      int blots = 0;
+      for (int p = 1; p <= 24; ++p) blots += after.points[p].owner == 1 && after.points[p].count == 1 ? 1 : 0;
+      if (blots > bestBlots) {
+        bestBlots = blots;
+        chosen = m;
       }
     }
   }

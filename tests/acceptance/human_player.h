@@ -61,8 +61,8 @@ class HumanPlayer {
   // move with the dice landed, or the game or match ends.
   Outcome RollForHuman(int timeoutMs = 60000);
 
-  // Plays the rest of the roll: a hitting move when there is one and
-  // preferHit, else the engine's. Each checker is dragged and the saved
+  // Plays the rest of the roll: with preferHit a hitting move when there is
+  // one, else one that leaves blots; without, the engine's. Each checker is dragged and the saved
   // position checked after it. Ends the turn with a click on the dice
   // unless the game is over. Returns the steps played.
   std::vector<Step> PlayRoll(bool preferHit, Outcome* outcome = nullptr);
