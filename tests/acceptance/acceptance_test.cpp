@@ -704,10 +704,12 @@ TEST_F(Acceptance, Step9_ADamagedSavedGameFromTheCommandLineAndFromLoad) {
                                             S().home);
     QString text;
     int code = -1;
+    unsigned long seenBox = 0;
     for (int i = 0; i < 4 && code == -1; ++i) {
       std::optional<program::Window> box = desk::WaitForBox(5000);
       if (!box) break;
-      if (box->rect.size() != QSize(640, 480)) {
+      if (box->rect.size() != QSize(640, 480) && box->id != seenBox) {
+        seenBox = box->id;  // a box still up after an answer is not a new one
         text = desk::Ocr(desk::Grab(box->rect), false);
         desk::Shot(std::string("step9_command_line_") + d.name, box->rect);
       }
@@ -715,9 +717,7 @@ TEST_F(Acceptance, Step9_ADamagedSavedGameFromTheCommandLineAndFromLoad) {
       code = S().run->WaitForExit(1500);
     }
     EXPECT_FALSE(text.isEmpty()) << "a message";
-    if (std::string(d.name) != "wild") {
-      EXPECT_TRUE(text.contains(QLatin1String("Unexpected file format"))) << text.toStdString();
-    }
+    EXPECT_TRUE(text.contains(QLatin1String("Unexpected file format"))) << text.toStdString();
     EXPECT_NE(code, -1) << "the program ended";
     EXPECT_EQ(saved::ReadBytes(file), d.bytes) << "the file as it was";
     S().run.reset();
@@ -741,9 +741,7 @@ TEST_F(Acceptance, Step9_ADamagedSavedGameFromTheCommandLineAndFromLoad) {
     ASSERT_TRUE(box) << "a message";
     const QString text = desk::Ocr(desk::Grab(box->rect), false);
     desk::Shot(std::string("step9_load_") + d.name, box->rect);
-    if (std::string(d.name) != "wild") {
-      EXPECT_TRUE(text.contains(QLatin1String("Unexpected file format"))) << text.toStdString();
-    }
+    EXPECT_TRUE(text.contains(QLatin1String("Unexpected file format"))) << text.toStdString();
     desk::Answer(*box, XK_Return);
     desk::WaitBoxGone(*box);
     Shot(std::string("step9_after_load_") + d.name);
