@@ -8,6 +8,8 @@
 #include <QElapsedTimer>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -482,13 +484,27 @@ TEST_F(Acceptance, Step4_SavedQuitStartedAgainWithTheFileAndPlayedToTheEnd) {
 TEST_F(Acceptance, Step5_AMatchTo3WithTheCubeAndTheCrawfordGame) {
   ASSERT_TRUE(S().human);
   H().policy.takeComputerDouble = false;
+  // The first game's end answered No: the next one comes from File, Next Game.
+  H().policy.nextGame = false;
   NewGame("step5", 0, false, 3, true);
   CheckStatusBar("step5 new match", "White Comp.: 0", "Black Human: 0", "Target is: 3");
   Shot("step5_new_match");
 
-  bool crawfordSeen = false, crawfordRefused = false;
+  bool crawfordSeen = false, crawfordRefused = false, crawfordDue = false;
+  int lastLeader = 0;  // the higher score at the last game's start
   Outcome outcome = Outcome::Rolled;
   int games = 1, humanTurnsInGame = 0;
+  const auto gameOver = [&] {
+    Shot("step5_game_" + std::to_string(games) + "_over");
+    ++games;
+    humanTurnsInGame = 0;
+    if (outcome == Outcome::GameOver && !H().policy.nextGame) {
+      ShootMenus("step5_between_games");
+      desk::FocusMain();
+      desk::Key(XK_g, {XK_Control_L});
+      H().policy.nextGame = true;
+    }
+  };
   for (int turn = 0; turn < 400 && outcome != Outcome::MatchOver; ++turn) {
     outcome = H().RollForHuman();
     // The match under a name of its own, once it can be saved.
@@ -497,25 +513,29 @@ TEST_F(Acceptance, Step5_AMatchTo3WithTheCubeAndTheCrawfordGame) {
       desk::WaitForMain(nullptr, 3000, QStringLiteral("match.vbackgammon - Vostrelle Backgammon"));
     }
     if (outcome == Outcome::GameOver) {
-      Shot("step5_game_" + std::to_string(games) + "_over");
-      ++games;
-      humanTurnsInGame = 0;
+      gameOver();
       continue;
     }
     if (outcome == Outcome::MatchOver) break;
     ASSERT_EQ(outcome, Outcome::Rolled);
-    ++humanTurnsInGame;
     const SavedGameBody& body = *H().Last();
     const bool crawford = body.match.m_bCrawfordGame != 0;
+    if (humanTurnsInGame == 0) {
+      // The game after the one that brought a player to 2 is the Crawford game.
+      const int leader = std::max(body.match.m_nScore[1], body.match.m_nScore[2]);
+      crawfordDue = leader == 2 && lastLeader < 2;
+      lastLeader = leader;
+      EXPECT_EQ(crawford, crawfordDue) << "game " << games << " at " << body.match.m_nScore[1] << " to "
+                                       << body.match.m_nScore[2];
+    }
+    ++humanTurnsInGame;
     if (crawford && !crawfordSeen) {
       crawfordSeen = true;
       Shot("step5_crawford_game");
     }
     H().PlayRoll(false, &outcome);
     if (outcome == Outcome::GameOver || outcome == Outcome::MatchOver) {
-      Shot("step5_game_" + std::to_string(games) + "_over");
-      ++games;
-      humanTurnsInGame = 0;
+      gameOver();
       continue;
     }
     // At the start of the next turn, a double: the cube is the human's to use.
@@ -529,16 +549,15 @@ TEST_F(Acceptance, Step5_AMatchTo3WithTheCubeAndTheCrawfordGame) {
         Shot("step5_crawford_refused");
         outcome = Outcome::Rolled;
       } else if (outcome == Outcome::GameOver || outcome == Outcome::MatchOver) {
-        Shot("step5_game_" + std::to_string(games) + "_over");
-        ++games;
-        humanTurnsInGame = 0;
+        gameOver();
       }
     }
   }
   Shot("step5_end_of_match");
   ASSERT_EQ(outcome, Outcome::MatchOver) << "after " << games << " games";
   EXPECT_TRUE(Said(H(), 0, "End of session")) << "the end of match message";
-  EXPECT_TRUE(crawfordSeen) << "the match went through its Crawford game";
+  // A match can jump past 2 (a doubled or gammon win): then it has no Crawford game.
+  if (!crawfordSeen) std::printf("note: no player stood at 2 before the end; no Crawford game this time\n");
   const desk::StatusBar bar = desk::WaitStatusBar(Main(), Panes);
   const auto score = [](const QString& pane) { return pane.section(QLatin1Char(' '), -1).toInt(); };
   EXPECT_TRUE(score(bar.white) >= 3 || score(bar.black) >= 3) << "the winner reached the target: " << bar.text.toStdString();
