@@ -33,23 +33,10 @@ CBackGammonDoc::~CBackGammonDoc() {
 
 void CBackGammonDoc::Serialize(CArchive& ar) {
   if (ar.IsLoading()) {
-    ReadArchive(ar);
+    LoadSavedGame(ar, RUNTIME_CLASS(CBackGammonDoc), m_Game);
   } else {
-    WriteArchive(ar);
+    StoreSavedGame(ar, RUNTIME_CLASS(CBackGammonDoc), m_Game);
   }
-}
-
-void CBackGammonDoc::WriteArchive(CArchive& ar) {
-  ar.SerializeClass(RUNTIME_CLASS(CBackGammonDoc));
-  m_Game.Store(ar);
-}
-
-void CBackGammonDoc::ReadArchive(CArchive& ar) {
-  ar.SerializeClass(RUNTIME_CLASS(CBackGammonDoc));
-  // A file of another schema was not written by this program: taking its
-  // path would let the next save overwrite it with the open game.
-  if (ar.GetObjectSchema() != kSavedGameSchema) throw CArchiveException(CArchiveException::badSchema);
-  m_Game.Load(ar);
 }
 
 BOOL CBackGammonDoc::DoSave(LPCSTR lpszPathName, BOOL bReplace) {

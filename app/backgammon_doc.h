@@ -3,10 +3,8 @@
 // exactly as long as it does, and the saved game's file around the game's
 // body. Its own state is the framework's (path, title, modified flag).
 //
-// The file is the framework's class record of CBackGammonDoc (schema 1) and
-// then the game's body. A record of any other schema is refused as a damaged
-// file, so that a later save never overwrites a file the program did not read;
-// a body the game cannot use is refused before it changes anything.
+// The file is the framework's class record of CBackGammonDoc and then the
+// game's body (app/file/saved_game_file.h).
 //
 // Most of menu 128 is handled here, and the enabling of the game's commands
 // (game_command_rules.h): while a checker is carried nothing that changes the
@@ -14,6 +12,7 @@
 // Game Settings run in the view, Load and Toolbar in the main frame, Exit and
 // Status Bar in the framework, About in the application; Save and Save As are
 // the framework's flows around DoSave.
+#include "app/file/saved_game_file.h"
 #include "app/services/shell_game_host.h"
 #include "game/backgammon_game.h"
 #include "platform/afx/document.h"
@@ -87,9 +86,4 @@ class CBackGammonDoc : public CDocument {
  private:
   // The command and update handlers, in document_commands.cpp.
   void MapCommands();
-  void ReadArchive(CArchive& ar);
-  void WriteArchive(CArchive& ar);
 };
-
-// The schema of the saved game's class record.
-inline constexpr UINT kSavedGameSchema = 1;

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "app/backgammon_doc_template.h"
 #include "platform/afx/afxwin.h"
 #include "platform/core/tick_time.h"
 #include "platform/wnd/message_box.h"
@@ -64,6 +65,11 @@ void BoardViewStack::Host::SetModified() {
   if (doc != nullptr) doc->SetModifiedFlag(TRUE);
 }
 
+void BoardViewStack::Host::UpdateIdle() {
+  RecordingGameHost::UpdateIdle();
+  if (whileIdle) whileIdle();
+}
+
 class CBoardTestFrame : public CFrameWnd {
   DECLARE_DYNCREATE(CBoardTestFrame)
 };
@@ -84,7 +90,9 @@ BoardViewStack::BoardViewStack(const std::map<std::string, std::string>& setting
   for (const auto& [entry, value] : settings) host.Put("GameSettings", entry, value);
   app_ = std::make_unique<CBackGammonApp>();
   app_->m_nCmdShow = SW_SHOWNORMAL;
-  auto* tmpl = new CSingleDocTemplate(kResource, RUNTIME_CLASS(CBackGammonDoc), RUNTIME_CLASS(CBoardTestFrame),
+  app_->m_strDefaultExt = ".vbackgammon";
+  app_->m_strFilterName = "Vostrelle Backgammon Game (*.vbackgammon)";
+  auto* tmpl = new CBackGammonDocTemplate(kResource, RUNTIME_CLASS(CBackGammonDoc), RUNTIME_CLASS(CBoardTestFrame),
                                       RUNTIME_CLASS(CBackGammonView));
   app_->AddDocTemplate(tmpl);
   doc_ = dynamic_cast<CBackGammonDoc*>(tmpl->OpenDocumentFile(nullptr));

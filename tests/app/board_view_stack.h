@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QSize>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -54,7 +55,11 @@ class BoardViewStack {
   class Host : public testhost::RecordingGameHost {
    public:
     void SetModified() override;
+    // The game asks for the idle update while it works (a hint, say): the
+    // menu's enabling is looked at then.
+    void UpdateIdle() override;
     CBackGammonDoc* doc = nullptr;
+    std::function<void()> whileIdle;
   } host;
 
   // The view's boxes are answered with this button and kept.

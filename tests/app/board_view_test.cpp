@@ -17,48 +17,16 @@
 #include "platform/wnd/window_surface.h"
 #include "platform/wnd/window_timers.h"
 #include "res/command_table.h"
-#include "tests/app/board_view_stack.h"
+#include "tests/app/board_play.h"
 
 namespace {
 
-using viewtest::BoardViewStack;
-using viewtest::Stack;
+using namespace viewtest;
 
-const std::vector<Stack> kPlay = {{10, 1, 2}, {20, 1, 13}, {13, 2, 1}, {11, 2, 2}, {1, 2, 12}};
-
-LPARAM At(POINT p) { return MAKELPARAM(p.x, p.y); }
-
-void Press(BoardViewStack& s, POINT p) { s.view().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, At(p)); }
-// The pointer carried there with the button held, and the button let go.
-void Release(BoardViewStack& s, POINT p) {
-  s.view().SendMessage(WM_MOUSEMOVE, MK_LBUTTON, At(p));
-  s.view().SendMessage(WM_LBUTTONUP, 0, At(p));
-}
 void Key(BoardViewStack& s, UINT key) { s.view().SendMessage(WM_KEYDOWN, key, 1); }
 void AskCursor(BoardViewStack& s, UINT hit = HTCLIENT) {
   s.view().SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(s.view().m_hWnd), MAKELPARAM(hit, WM_MOUSEMOVE));
 }
-POINT PointOf(BoardViewStack& s, int player, int point) {
-  int row = 0, col = 0;
-  BoardViewStack::CellOf(player, point, row, col);
-  return s.CellPoint(row, col);
-}
-
-// A game between two humans, `player` to move with the faces thrown, in the position.
-void Moving(BoardViewStack& s, const std::vector<Stack>& stacks, int player, int face0, int face1) {
-  CBackGammonGame& g = s.game();
-  s.SetPlayers(2, 1, 1);
-  g.NewGame();
-  g.m_bOpeningRoll = 0;
-  s.SetPosition(stacks);
-  g.m_match.m_diceRoll.m_nPlayer = player;
-  for (CDieSprite& die : g.m_die) die.m_nOwner = player;
-  s.NextRollShows(face0, face1);
-  g.RollDice();
-  ASSERT_TRUE(s.Settle());
-  ASSERT_EQ(g.m_match.m_diceRoll.m_nPlayer, player);
-}
-
 TEST(BoardView, ItsCreationLoadsTheGraphicsAndStartsTheIdleTimer) {
   BoardViewStack s;
   CBackGammonGame& g = s.game();
@@ -141,15 +109,6 @@ struct GestureCase {
 };
 
 void PrintTo(const GestureCase& c, std::ostream* os) { *os << c.name; }
-
-void HumanDone(BoardViewStack& s) {
-  Moving(s, kPlay, 1, 3, 1);
-  for (const int to : {23, 21}) {
-    Press(s, PointOf(s, 1, 20));
-    Release(s, PointOf(s, 1, to));
-  }
-  ASSERT_TRUE(s.game().m_match.m_diceRoll.IsAllUsed());
-}
 
 const GestureCase kRightButton[] = {
     {"the opening roll with a computer to play first",

@@ -1,24 +1,33 @@
-// The saved game's load path under libFuzzer: any bytes as a body inside an
-// archive, loaded into a game that holds a game in progress.
-//   - A body that is refused throws only the archive's exception and leaves
+// The saved game's load path under libFuzzer, as the document reads a file:
+// the class record, its schema, then the body and its checks. Each input is
+// read twice into a game that holds a game in progress: as a whole file, and
+// as a body behind the class record the program writes.
+//   - A file that is refused throws only the archive's exception and leaves
 //     the game exactly as it was.
 //   - A body that is taken stores back a body that loads again to the same
 //     bytes, and the game goes on from it: the history commands, the rules'
 //     queries and the match's arithmetic run on the loaded state, after
 //     which the game still stores a body that loads.
-// Seeds: the bodies of the round-trip test (corpus/saved_game_body/). Run
-// with -max_len=204800 so that a whole body fits.
+// Seeds: the bodies of the round-trip test (corpus/saved_game_body/) and one
+// whole file (seeds/). Run with -max_len=204800 so that a whole file fits.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 
+#include "app/file/saved_game_file.h"
 #include "game/backgammon_game.h"
 #include "tests/common/archive_bytes.h"
 
 namespace {
 
 using testarchive::Bytes;
+
+// The document's class record as the program registers it: its name and
+// schema are what a file must carry.
+CRuntimeClass g_docClass = {"CBackGammonDoc", VERSIONABLE_SCHEMA | kSavedGameSchema, RUNTIME_CLASS(CObject), nullptr,
+                            nullptr};
+const AFX_CLASSINIT g_docClassInit(&g_docClass);
 
 Bytes StoreBody(const CBackGammonGame& game) {
   return testarchive::Store([&](CArchive& ar) { game.Store(ar); });
@@ -34,6 +43,19 @@ bool LoadBody(CBackGammonGame& game, const unsigned char* data, std::size_t size
 }
 
 bool LoadBody(CBackGammonGame& game, const Bytes& body) { return LoadBody(game, body.data(), body.size()); }
+
+bool LoadFile(CBackGammonGame& game, const unsigned char* data, std::size_t size) {
+  try {
+    testarchive::Load(data, size, [&](CArchive& ar) { LoadSavedGame(ar, &g_docClass, game); });
+  } catch (const CArchiveException&) {
+    return false;
+  }
+  return true;
+}
+
+Bytes ClassRecord() {
+  return testarchive::Store([](CArchive& ar) { ar.SerializeClass(&g_docClass); });
+}
 
 void Require(bool condition) {
   if (!condition) __builtin_trap();
@@ -82,16 +104,14 @@ void GoOn(CBackGammonGame& game) {
   game.UpdateStatusBar();
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  // Every input finds the game at the start of a game: a refused body leaves
-  // it there, a taken one is followed by a load of the start again.
+// Every file finds the game at the start of a game: a refused file leaves
+// it there, a taken one is followed by a load of the start again.
+void ReadFile(const unsigned char* data, std::size_t size) {
   Games& games = TheGames();
   CBackGammonGame& game = *games.open;
-  if (!LoadBody(game, data, size)) {
+  if (!LoadFile(game, data, size)) {
     Require(StoreBody(game) == games.start);
-    return 0;
+    return;
   }
   const Bytes taken = StoreBody(game);
   Require(LoadBody(*games.other, taken));
@@ -99,5 +119,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   GoOn(game);
   Require(LoadBody(*games.other, StoreBody(game)));
   Require(LoadBody(game, games.start));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  ReadFile(data, size);
+  static const Bytes record = ClassRecord();
+  Bytes file(record);
+  file.insert(file.end(), data, data + size);
+  ReadFile(file.data(), file.size());
   return 0;
 }
