@@ -8,6 +8,8 @@ packages=(
   qt6-base-dev libsdl2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libxtst-dev
+  # The acceptance run reads the status bar and the message boxes back from the screen.
+  tesseract-ocr tesseract-ocr-eng
   fonts-dejavu-core
   # The fuzz preset: clang with libFuzzer's runtime, and the symbolizer for readable reports.
   clang libclang-rt-14-dev llvm

@@ -46,7 +46,11 @@ void CStatusBar::ApplyStyle(Pane& pane) {
     pane.label->setMinimumWidth(pane.width);
     pane.label->setMaximumWidth(QWIDGETSIZE_MAX);
   } else {
-    pane.label->setFixedWidth(pane.width);
+    // At least the width asked for, and wide enough for its text: the
+    // desktop's font is wider than the one the widths were chosen for.
+    pane.label->setMinimumWidth(pane.width);
+    pane.label->setMaximumWidth(QWIDGETSIZE_MAX);
+    pane.label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
   }
 }
 
