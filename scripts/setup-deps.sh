@@ -10,7 +10,8 @@ packages=(
   xvfb xauth libxtst-dev
   # The acceptance run reads the status bar and the message boxes back from the screen.
   tesseract-ocr tesseract-ocr-eng
-  fonts-dejavu-core
+  # The dialogs' font, and its condensed cut that fits the dialog templates.
+  fonts-dejavu-core fonts-dejavu-extra
   # The fuzz preset: clang with libFuzzer's runtime, and the symbolizer for readable reports.
   clang libclang-rt-14-dev llvm
   desktop-file-utils xdg-utils shared-mime-info libglib2.0-bin

@@ -1,5 +1,7 @@
 #include "platform/afx/dialog_template.h"
 
+#include <QStringList>
+
 namespace {
 
 // The 8-point dialog font's base units at 96 dots per inch.
@@ -21,7 +23,11 @@ RECT afx::DialogUnitsToPixels(const RECT& u) {
 }
 
 QFont afx::DialogFont() {
-  QFont font(QStringLiteral("Sans Serif"));
+  QFont font;
+  // The templates were laid out for a font about 6 pixels to the average
+  // character; the plain sans serif here is wider and clips labels such as
+  // "Match Win Points", its condensed cut is not.
+  font.setFamilies(QStringList{QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Sans Serif")});
   font.setStyleHint(QFont::SansSerif);
   // 8 points at 96 dots per inch.
   font.setPixelSize(11);
