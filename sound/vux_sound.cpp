@@ -120,14 +120,12 @@ BOOL CVuxSound::Init(HWND hWnd, int maxSounds) {
   return TRUE;
 }
 
-int CVuxSound::LoadSound(LPCSTR file) { return Load(file, 0); }
-
-int CVuxSound::Load(LPCSTR file, int resource) {
+int CVuxSound::TakeFreeSlot(Lock& lock) {
   if (!m_bInit) {
     SetError(kNeedInit);
     return -1;
   }
-  Lock lock = TakeLock(m_lock);
+  lock = TakeLock(m_lock);
   if (!lock.owns_lock()) {
     SetError(kLockBusy);
     return -1;
@@ -138,6 +136,15 @@ int CVuxSound::Load(LPCSTR file, int resource) {
     SetError(kMaxSounds);
     return -1;
   }
+  return id;
+}
+
+int CVuxSound::LoadSound(LPCSTR file) { return Load(file, 0); }
+
+int CVuxSound::Load(LPCSTR file, int resource) {
+  Lock lock;
+  const int id = TakeFreeSlot(lock);
+  if (id < 0) return -1;
   CSoundBuffer& slot = m_pSounds[id];
   const BOOL loaded =
       file != nullptr ? slot.LoadFromFile(file, m_pDirectSound) : slot.LoadFromResource(resource, m_pDirectSound);
@@ -150,21 +157,9 @@ int CVuxSound::Load(LPCSTR file, int resource) {
 }
 
 int CVuxSound::LoadStream(LPCSTR file, HWND hWnd, UINT message) {
-  if (!m_bInit) {
-    SetError(kNeedInit);
-    return -1;
-  }
-  Lock lock = TakeLock(m_lock);
-  if (!lock.owns_lock()) {
-    SetError(kLockBusy);
-    return -1;
-  }
-  int id = 0;
-  while (id < m_nMaxSounds && m_pbInUse[id].load()) ++id;
-  if (id == m_nMaxSounds) {
-    SetError(kMaxSounds);
-    return -1;
-  }
+  Lock lock;
+  const int id = TakeFreeSlot(lock);
+  if (id < 0) return -1;
   CSoundBuffer& slot = m_pSounds[id];
   if (!slot.LoadStream(file, m_pDirectSound)) {
     SetError(slot.GetLastErrorText());

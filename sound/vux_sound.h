@@ -96,6 +96,9 @@ class CVuxSound {
   // with the reason when the lock, the id or op fails.
   template <class Op>
   BOOL OnSlot(int id, Op op);
+  // Takes the lock into lock and finds a free slot: its id, or -1 with the
+  // reason (not initialised, the lock busy, every slot in use).
+  int TakeFreeSlot(std::unique_lock<std::timed_mutex>& lock);
   void FreeSlot(int id);
 
   int m_nMaxSounds = 0;

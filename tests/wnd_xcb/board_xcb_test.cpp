@@ -101,6 +101,15 @@ class BoardXcb : public ::testing::Test {
     xinput::Settle(50);
   }
 
+  // A new game of two humans with its first roll, d1 and d2, down.
+  void TwoHumansRolled(int d1, int d2) {
+    s_->SetPlayers(2, 1, 1);
+    g().NewGame();
+    s_->NextRollShows(d1, d2);
+    g().RollDice();
+    Land();
+  }
+
   QImage Screen() {
     const QPoint at = view()->mapToGlobal(QPoint(0, 0));
     return QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), view()->width(), view()->height()).toImage();
@@ -296,11 +305,7 @@ TEST_F(BoardXcb, AScriptedGameByMouseAndKeys) {
 // While a checker is held, the menu's keys for a hint and a new game do
 // nothing; the checker still goes down where it is released.
 TEST_F(BoardXcb, AcceleratorsWaitWhileACheckerIsHeld) {
-  s_->SetPlayers(2, 1, 1);
-  g().NewGame();
-  s_->NextRollShows(1, 3);
-  g().RollDice();
-  Land();
+  TwoHumansRolled(1, 3);
   const BoardGrid start = g().m_board;
   xinput::MoveTo(Global(Cell(1, 17)));
   xinput::Settle(450);
@@ -336,11 +341,7 @@ TEST_F(BoardXcb, AcceleratorsWaitWhileACheckerIsHeld) {
 // A fast double click on a checker: the press picks it up, the release puts
 // it back, the second press is dropped: one sound, not two.
 TEST_F(BoardXcb, ADoubleClickOnACheckerLiftsItOnce) {
-  s_->SetPlayers(2, 1, 1);
-  g().NewGame();
-  s_->NextRollShows(1, 3);
-  g().RollDice();
-  Land();
+  TwoHumansRolled(1, 3);
   const BoardGrid start = g().m_board;
   xinput::MoveTo(Global(Cell(1, 19)));
   xinput::Settle(450);
