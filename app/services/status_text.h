@@ -4,8 +4,9 @@
 // The main frame fills this service: it derives from StatusTextTarget, lays out
 // its status bar with LayOutStatusPanes and registers itself with
 // SetMainStatusTarget once the bar exists (and null before it is destroyed).
-// The game writes through MainStatusTarget(), which is null while no main
-// frame exists, so that nothing is written then (and in tests without windows):
+// The shell's game host writes the game's texts through MainStatusTarget(),
+// which is null while no main frame exists, so that nothing is written then
+// (and in tests without windows):
 //
 //   if (StatusTextTarget* frame = MainStatusTarget()) frame->SetStatusText(text, 1, 0);
 #include "platform/core/win_types.h"
