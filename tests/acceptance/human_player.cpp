@@ -345,11 +345,14 @@ std::vector<Step> HumanPlayer::PlayRoll(bool preferHit, Outcome* outcome) {
 Outcome HumanPlayer::OfferDoubleWithCube(int timeoutMs) {
   QElapsedTimer t;
   t.start();
-  while (t.elapsed() < timeoutMs) {
+  // The owner last read from a save first; the cube may have changed hands
+  // since (a double taken in the computer's turn), so the other places follow.
+  const int known = last_ ? last_->match.m_nCubeOwner : 0;
+  const int owners[] = {known, (known + 1) % 3, (known + 2) % 3};
+  for (int attempt = 0; t.elapsed() < timeoutMs; ++attempt) {
     Outcome outcome = Outcome::Rolled;
     if (AnswerBoxes(&outcome)) return outcome;
-    const int owner = last_ ? last_->match.m_nCubeOwner : 0;
-    const QPoint cube = Screen().Cube(owner);
+    const QPoint cube = Screen().Cube(owners[attempt % 3]);
     WaitPressGap(cube);
     desk::Click(cube);
     std::optional<program::Window> box = desk::WaitForBox(700);
