@@ -16,5 +16,10 @@ for preset in "${presets[@]}"; do
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
   echo "== $preset: test"
-  ctest --preset "$preset" -j "$jobs"
+  ctest --preset "$preset" -j "$jobs" -LE acceptance
+  # The run in a real window reads the screen back by OCR and plays on random
+  # dice: one failure is run again once; two in a row fail the suite.
+  if ctest --preset "$preset" -N -L acceptance | grep -q "Total Tests: [1-9]"; then
+    ctest --preset "$preset" -L acceptance --output-on-failure --repeat until-pass:2
+  fi
 done
