@@ -127,6 +127,10 @@ TEST_F(ProgramXcb, AsAPersonStartsItFromAnotherFolderPlaysAndQuits) {
   program::Window main{};
   ASSERT_TRUE(program::WaitForTitle(kMainTitle, &main, 10000));
   EXPECT_GE(shown.elapsed(), 2500);
+  // A loaded machine may map the window before it has its place and size.
+  program::WaitForWindow(
+      [](const program::Window& w) { return w.title == kMainTitle && w.rect == QRect(0, 0, 1024, 768); }, &main,
+      5000);
   EXPECT_EQ(main.rect, QRect(0, 0, 1024, 768));
   EXPECT_TRUE(WaitHoldsFileBelow(run.Pid(), fs::path(BG_BINARY_DIR) / "Sounds"));
   EXPECT_TRUE(program::Shot("main_1024_empty", main.rect));
