@@ -8,6 +8,8 @@ packages=(
   qt6-base-dev libsdl2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libxtst-dev
+  # The window tests run on a desktop: a light window manager, and xprop to see it is up.
+  openbox x11-utils
   # The acceptance run reads the status bar and the message boxes back from the screen.
   tesseract-ocr tesseract-ocr-eng
   # The dialogs' font, and its condensed cut that fits the dialog templates.

@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QThread>
 
+#include <string>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -47,6 +49,63 @@ QString TitleOf(::Window w) {
   return title;
 }
 
+// A window's property of 32-bit items (atoms, windows), empty when it has none.
+std::vector<unsigned long> Atoms(::Window w, const char* property, Atom type) {
+  Display* d = Dpy();
+  Atom actual = 0;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  std::vector<unsigned long> out;
+  if (XGetWindowProperty(d, w, XInternAtom(d, property, False), 0, 1024, False, type, &actual, &format, &count, &after,
+                         &data) == Success &&
+      data != nullptr) {
+    if (format == 32) {
+      const auto* items = reinterpret_cast<const unsigned long*>(data);
+      out.assign(items, items + count);
+    }
+    XFree(data);
+  }
+  return out;
+}
+
+bool HasWmState(::Window w) {
+  Display* d = Dpy();
+  const Atom wmState = XInternAtom(d, "WM_STATE", False);
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  const bool has = XGetWindowProperty(d, w, wmState, 0, 1, False, AnyPropertyType, &type, &format, &count, &after,
+                                      &data) == Success &&
+                   type != None;
+  if (data != nullptr) XFree(data);
+  return has;
+}
+
+// The program's own window in a top-level window of the screen: the window
+// itself, or (under a window manager) the one in its frame that the window
+// manager marked as managed.
+::Window ClientIn(::Window top) {
+  if (HasWmState(top)) return top;
+  Display* d = Dpy();
+  ::Window root = 0;
+  ::Window parent = 0;
+  ::Window* children = nullptr;
+  unsigned int count = 0;
+  ::Window found = 0;
+  if (XQueryTree(d, top, &root, &parent, &children, &count)) {
+    for (unsigned int i = 0; i < count && found == 0; ++i) {
+      const ::Window inner = ClientIn(children[i]);
+      if (inner != children[i] || HasWmState(inner)) found = inner;
+    }
+    if (children != nullptr) XFree(children);
+  }
+  return found != 0 ? found : top;
+}
+
 void Pump(int ms) {
   QElapsedTimer t;
   t.start();
@@ -70,9 +129,43 @@ std::vector<program::Window> MappedWindows() {
   for (unsigned int i = 0; i < count; ++i) {
     XWindowAttributes a{};
     if (!XGetWindowAttributes(d, children[i], &a) || a.map_state != IsViewable || a.c_class != InputOutput) continue;
-    out.push_back({children[i], TitleOf(children[i]), QRect(a.x, a.y, a.width, a.height)});
+    const QRect frame(a.x, a.y, a.width, a.height);
+    // A window manager puts the program's window into a frame of its own.
+    const ::Window client = ClientIn(children[i]);
+    if (client == children[i]) {
+      out.push_back({client, TitleOf(client), frame, frame});
+      continue;
+    }
+    XWindowAttributes c{};
+    int x = 0;
+    int y = 0;
+    ::Window child = 0;
+    if (!XGetWindowAttributes(d, client, &c) || !XTranslateCoordinates(d, client, root, 0, 0, &x, &y, &child)) continue;
+    out.push_back({client, TitleOf(client), QRect(x, y, c.width, c.height), frame});
   }
   if (children != nullptr) XFree(children);
+  return out;
+}
+
+bool WindowManagerRuns() {
+  Display* d = Dpy();
+  return d != nullptr && !Atoms(DefaultRootWindow(d), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty();
+}
+
+Decorations DecorationsOf(const program::Window& w) {
+  Decorations out;
+  Display* d = Dpy();
+  if (d == nullptr) return out;
+  for (unsigned long action : Atoms(w.id, "_NET_WM_ALLOWED_ACTIONS", XA_ATOM)) {
+    char* name = XGetAtomName(d, action);
+    if (name == nullptr) continue;
+    const std::string n = name;
+    XFree(name);
+    out.minimize = out.minimize || n == "_NET_WM_ACTION_MINIMIZE";
+    out.maximize = out.maximize || n == "_NET_WM_ACTION_MAXIMIZE_HORZ" || n == "_NET_WM_ACTION_MAXIMIZE_VERT";
+    out.close = out.close || n == "_NET_WM_ACTION_CLOSE";
+    out.resizable = out.resizable || n == "_NET_WM_ACTION_RESIZE";
+  }
   return out;
 }
 
@@ -109,8 +202,27 @@ bool WaitUntilGone(const QString& title, int timeoutMs) {
 }
 
 void Focus(const program::Window& w) {
-  XSetInputFocus(Dpy(), w.id, RevertToParent, CurrentTime);
-  XFlush(Dpy());
+  Display* d = Dpy();
+  if (WindowManagerRuns()) {
+    // Asked of the window manager, as a pager or a click on the window asks it.
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = w.id;
+    e.xclient.message_type = XInternAtom(d, "_NET_ACTIVE_WINDOW", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = 2;
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XFlush(d);
+    Pump(100);
+    // A window without the frame's focus (a splash, say) gets it from the server.
+    ::Window focused = 0;
+    int revert = 0;
+    XGetInputFocus(d, &focused, &revert);
+    if (focused == w.id) return;
+  }
+  XSetInputFocus(d, w.id, RevertToParent, CurrentTime);
+  XFlush(d);
   Pump(100);
 }
 

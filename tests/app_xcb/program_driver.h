@@ -14,13 +14,26 @@
 namespace program {
 
 struct Window {
-  unsigned long id;
+  unsigned long id;  // the program's own window (inside the frame a window manager adds)
   QString title;
-  QRect rect;  // on the screen
+  QRect rect;   // the program's window on the screen (its client area under a window manager)
+  QRect frame;  // with the window manager's frame around it (the same as rect without one)
 };
 
 // The program's mapped top-level windows, bottom to top.
 std::vector<Window> MappedWindows();
+// Whether a window manager runs on the display (it framed windows get a frame).
+bool WindowManagerRuns();
+// What the window manager lets a person do with the window: the buttons on
+// its frame and whether its border can be dragged (from the hints the program
+// gives and the window manager keeps).
+struct Decorations {
+  bool minimize = false;
+  bool maximize = false;
+  bool close = false;
+  bool resizable = false;
+};
+Decorations DecorationsOf(const Window& w);
 // Waits (handling Qt's events) until a window passes the test; false after the time.
 bool WaitForWindow(const std::function<bool(const Window&)>& test, Window* found, int timeoutMs = 15000);
 bool WaitForTitle(const QString& title, Window* found, int timeoutMs = 15000);

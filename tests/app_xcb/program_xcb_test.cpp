@@ -28,7 +28,7 @@ const QString kAppTitle = QStringLiteral("Vostrelle Backgammon");
 
 // The splash has no title of its own (the window shows the program's name).
 bool IsSplash(const program::Window& w) {
-  return !w.title.contains(kAppTitle) && w.rect.size() == QSize(640, 480);
+  return !w.title.contains(kAppTitle) && w.frame.size() == QSize(640, 480);
 }
 
 void Keys(unsigned long key, std::initializer_list<unsigned long> held = {}, int settleMs = 250) {
@@ -52,7 +52,7 @@ program::Window Main() {
 
 bool WaitForSize(int cx, int cy, program::Window* w) {
   return program::WaitForWindow(
-      [&](const program::Window& m) { return m.title == kMainTitle && m.rect.size() == QSize(cx, cy); }, w, 5000);
+      [&](const program::Window& m) { return m.title == kMainTitle && m.frame.size() == QSize(cx, cy); }, w, 5000);
 }
 
 // A menu of the bar opened with its mnemonic, photographed with the window, closed.
@@ -61,7 +61,7 @@ void ShootMenu(const char* name, unsigned long mnemonic, unsigned long submenu =
   Over(main);
   Keys(mnemonic, {XK_Alt_L}, 400);
   if (submenu != 0) Keys(submenu, {}, 400);
-  EXPECT_TRUE(program::Shot(name, main.rect.adjusted(0, 0, 200, 0)));
+  EXPECT_TRUE(program::Shot(name, main.frame.adjusted(0, 0, 200, 0)));
   Keys(XK_Escape);
   if (submenu != 0) Keys(XK_Escape);
 }
@@ -73,7 +73,7 @@ void ShootDialog(const char* name, const QString& title, unsigned long menu, uns
   Keys(item, {}, 100);
   program::Window dlg{};
   ASSERT_TRUE(program::WaitForTitle(title, &dlg)) << name;
-  EXPECT_TRUE(program::Shot(name, dlg.rect));
+  EXPECT_TRUE(program::Shot(name, dlg.frame));
   Over(dlg);
   Keys(XK_Escape);
   EXPECT_TRUE(program::WaitUntilGone(title)) << name;
@@ -118,8 +118,8 @@ TEST_F(ProgramXcb, AsAPersonStartsItFromAnotherFolderPlaysAndQuits) {
   ASSERT_TRUE(program::WaitForWindow(IsSplash, &splash));
   QElapsedTimer shown;
   shown.start();
-  EXPECT_EQ(splash.rect.topLeft(), QPoint(320, 272));
-  EXPECT_TRUE(program::Shot("splash", splash.rect));
+  EXPECT_EQ(splash.frame.topLeft(), QPoint(320, 272));
+  EXPECT_TRUE(program::Shot("splash", splash.frame));
   for (const program::Window& w : program::MappedWindows()) EXPECT_NE(w.title, kMainTitle) << "shown behind the splash";
 
   // After three seconds, the main window at (0, 0) with the largest size the
@@ -129,34 +129,34 @@ TEST_F(ProgramXcb, AsAPersonStartsItFromAnotherFolderPlaysAndQuits) {
   EXPECT_GE(shown.elapsed(), 2500);
   // A loaded machine may map the window before it has its place and size.
   program::WaitForWindow(
-      [](const program::Window& w) { return w.title == kMainTitle && w.rect == QRect(0, 0, 1024, 768); }, &main,
+      [](const program::Window& w) { return w.title == kMainTitle && w.frame == QRect(0, 0, 1024, 768); }, &main,
       5000);
-  EXPECT_EQ(main.rect, QRect(0, 0, 1024, 768));
+  EXPECT_EQ(main.frame, QRect(0, 0, 1024, 768));
   EXPECT_TRUE(WaitHoldsFileBelow(run.Pid(), fs::path(BG_BINARY_DIR) / "Sounds"));
-  EXPECT_TRUE(program::Shot("main_1024_empty", main.rect));
+  EXPECT_TRUE(program::Shot("main_1024_empty", main.frame));
 
   // New Game, its Options, then White played by the computer.
   Over(main);
   Keys(XK_n, {XK_Control_L});
   program::Window newGame{};
   ASSERT_TRUE(program::WaitForTitle("New Game", &newGame));
-  EXPECT_TRUE(program::Shot("new_game", newGame.rect));
+  EXPECT_TRUE(program::Shot("new_game", newGame.frame));
   Over(newGame);
   Keys(XK_o, {XK_Alt_L});
   program::Window options{};
   ASSERT_TRUE(program::WaitForTitle("New Game Options", &options));
-  EXPECT_TRUE(program::Shot("new_game_options", options.rect));
+  EXPECT_TRUE(program::Shot("new_game_options", options.frame));
   Over(options);
   Keys(XK_Escape);
   ASSERT_TRUE(program::WaitUntilGone("New Game Options"));
   Over(newGame);
   Keys(XK_w, {XK_Alt_L});
   Keys(XK_Down);
-  EXPECT_TRUE(program::Shot("new_game_white_computer", newGame.rect));
+  EXPECT_TRUE(program::Shot("new_game_white_computer", newGame.frame));
   Keys(XK_Return);
   ASSERT_TRUE(program::WaitUntilGone("New Game"));
   xinput::Settle(1500);
-  EXPECT_TRUE(program::Shot("main_1024_game", Main().rect));
+  EXPECT_TRUE(program::Shot("main_1024_game", Main().frame));
 
   // Each menu open.
   ShootMenu("menu_file", XK_f);
@@ -178,9 +178,9 @@ TEST_F(ProgramXcb, AsAPersonStartsItFromAnotherFolderPlaysAndQuits) {
     Keys(s.key, {}, 300);
     program::Window resized{};
     ASSERT_TRUE(WaitForSize(s.cx, s.cy, &resized)) << s.cx;
-    EXPECT_EQ(resized.rect.topLeft(), QPoint(0, 0));
+    EXPECT_EQ(resized.frame.topLeft(), QPoint(0, 0));
     xinput::Settle(800);
-    if (s.shot != nullptr) EXPECT_TRUE(program::Shot(s.shot, resized.rect));
+    if (s.shot != nullptr) EXPECT_TRUE(program::Shot(s.shot, resized.frame));
   }
 
   ShootDialog("game_settings", "Options", XK_o, XK_g);
@@ -193,7 +193,7 @@ TEST_F(ProgramXcb, AsAPersonStartsItFromAnotherFolderPlaysAndQuits) {
   Keys(XK_x);
   program::Window box{};
   ASSERT_TRUE(program::WaitForTitle(kAppTitle, &box));
-  EXPECT_TRUE(program::Shot("quit_question", box.rect));
+  EXPECT_TRUE(program::Shot("quit_question", box.frame));
   Over(box);
   Keys(XK_n, {XK_Alt_L});
   ASSERT_TRUE(program::WaitUntilGone(kAppTitle));
@@ -207,7 +207,7 @@ TEST_F(ProgramXcb, AsAPersonStartsItFromAnotherFolderPlaysAndQuits) {
   Over(box);
   Keys(XK_y, {XK_Alt_L}, 400);
   ASSERT_TRUE(program::WaitForWindow([](const program::Window& w) { return w.title == kAppTitle; }, &box));
-  EXPECT_TRUE(program::Shot("save_offer", box.rect));
+  EXPECT_TRUE(program::Shot("save_offer", box.frame));
   Over(box);
   Keys(XK_n, {XK_Alt_L});
   EXPECT_EQ(run.WaitForExit(), 0) << run.Output().toStdString();
@@ -244,7 +244,7 @@ TEST_F(ProgramXcb, WithoutUsableWeightsItTellsAndEndsWithOne) {
     program::Window box{};
     ASSERT_TRUE(program::WaitForTitle(kAppTitle, &box));
     for (const program::Window& w : program::MappedWindows()) EXPECT_NE(w.title, kMainTitle);
-    if (c.shot) EXPECT_TRUE(program::Shot("weights_missing", box.rect));
+    if (c.shot) EXPECT_TRUE(program::Shot("weights_missing", box.frame));
     Over(box);
     Keys(XK_Return);
     EXPECT_EQ(run.WaitForExit(), 1);
