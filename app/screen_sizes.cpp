@@ -96,6 +96,10 @@ Placement RestoredPlacement(int max, int stored, UINT flags, int top, int left, 
     top = left = 0;
   }
   const SIZE size = ExtentOf(p.index);
+  // Any stored corner beyond the area ends on it anyway; clamped first, the
+  // far corner of a huge one is not computed past the int range.
+  left = std::clamp(left, area.left, std::max(area.left, area.right));
+  top = std::clamp(top, area.top, std::max(area.top, area.bottom));
   p.rect = KeptOnArea(RECT{left, top, left + size.cx, top + size.cy}, area);
   return p;
 }

@@ -34,9 +34,11 @@ namespace {
 // A border drag counts as settled once no size change came for this long.
 constexpr int kSizingSettleMs = 150;
 
+// With the window manager's frame, as far as it is known.
 RECT OuterRect(const QWidget* w) {
-  const QRect r = w->frameGeometry();
-  return RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+  RECT r{0, 0, 0, 0};
+  ::GetWindowRect(wnd::HandleOf(w), &r);
+  return r;
 }
 
 bool SameRect(const RECT& a, const RECT& b) {
@@ -81,7 +83,6 @@ class FrameEvents : public QObject {
     switch (e->type()) {
       case QEvent::Resize:
       case QEvent::Move: {
-        CorrectForFrame();
         const RECT now = OuterRect(widget_);
         if (e->spontaneous()) {
           frame->UserResized(frame->m_rcSettled, now);
@@ -94,7 +95,6 @@ class FrameEvents : public QObject {
       case QEvent::WindowStateChange:
         if (widget_->isMinimized()) SendSize();
         return false;
-      case QEvent::Show: CorrectForFrame(); return false;
       case QEvent::WindowActivate:
         // The keys go to the view.
         if (CView* view = frame->GetActiveView()) view->SetFocus();
@@ -131,25 +131,8 @@ class FrameEvents : public QObject {
                   MAKELPARAM(static_cast<WORD>(widget_->width()), static_cast<WORD>(widget_->height())));
   }
 
-  // Sizes are outer sizes; the window manager's frame is known only once the
-  // window is up. When it first appears, the window keeps the outer size it was
-  // given and its client area shrinks by the frame.
-  void CorrectForFrame() {
-    const QSize extents = widget_->frameGeometry().size() - widget_->size();
-    if (extents == extents_) return;
-    const bool firstKnown = extents_.isNull() && !extents.isNull();
-    extents_ = extents;
-    CFrameWnd* frame = FrameOf(hwnd_);
-    if (!firstKnown || frame == nullptr) return;
-    const RECT& outer = frame->m_rcSettled;
-    const int w = outer.right - outer.left - extents.width();
-    const int h = outer.bottom - outer.top - extents.height();
-    if (w > 0 && h > 0) widget_->resize(w, h);
-  }
-
   QWidget* widget_;
   HWND hwnd_;
-  QSize extents_{0, 0};
 };
 
 UINT afx::SizingEdge(const RECT& before, const RECT& after) {

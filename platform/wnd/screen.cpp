@@ -9,19 +9,11 @@
 
 #include "platform/core/win_user_constants.h"
 #include "platform/core/win_messages.h"
+#include "platform/wnd/outer_geometry.h"
 #include "platform/wnd/window_handle.h"
 #include "platform/wnd/window_surface.h"
 
 #include <algorithm>
-
-namespace {
-
-QSize FrameExtra(const QWidget* w) {
-  if (!w->isWindow()) return QSize(0, 0);
-  return w->frameGeometry().size() - w->geometry().size();
-}
-
-}  // namespace
 
 int GetSystemMetrics(int index) {
   const QScreen* screen = QGuiApplication::primaryScreen();
@@ -43,7 +35,7 @@ BOOL GetClientRect(HWND hwnd, LPRECT rect) {
 BOOL GetWindowRect(HWND hwnd, LPRECT rect) {
   const QWidget* w = wnd::WidgetOf(hwnd);
   if (w == nullptr || rect == nullptr) return FALSE;
-  QRect r = w->isWindow() ? w->frameGeometry() : QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+  const QRect r = w->isWindow() ? wnd::detail::OuterGeometry(w) : QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
   *rect = RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
   return TRUE;
 }
@@ -51,10 +43,16 @@ BOOL GetWindowRect(HWND hwnd, LPRECT rect) {
 BOOL SetWindowPos(HWND hwnd, HWND /*insertAfter*/, int x, int y, int cx, int cy, UINT flags) {
   QWidget* w = wnd::WidgetOf(hwnd);
   if (w == nullptr) return FALSE;
-  if (!(flags & SWP_NOMOVE)) w->move(x, y);  // a window's move places its frame
-  if (!(flags & SWP_NOSIZE)) {
-    const QSize extra = FrameExtra(w);
-    w->resize(std::max(0, cx - extra.width()), std::max(0, cy - extra.height()));
+  const QPoint topLeft(x, y);
+  const QSize size(std::max(0, cx), std::max(0, cy));
+  const QPoint* move = (flags & SWP_NOMOVE) ? nullptr : &topLeft;
+  const QSize* resize = (flags & SWP_NOSIZE) ? nullptr : &size;
+  if (w->isWindow()) {
+    // The frame's corner and the frame's size.
+    if (move != nullptr || resize != nullptr) wnd::detail::SetOuterGeometry(w, move, resize);
+  } else {
+    if (move != nullptr) w->move(topLeft);
+    if (resize != nullptr) w->resize(size);
   }
   if (flags & SWP_SHOWWINDOW) w->show();
   if (flags & SWP_HIDEWINDOW) w->hide();
@@ -185,17 +183,12 @@ BOOL GetWindowPlacement(HWND hwnd, WINDOWPLACEMENT* placement) {
   *placement = WINDOWPLACEMENT{};
   placement->length = sizeof(WINDOWPLACEMENT);
   placement->showCmd = w->isMinimized() ? SW_SHOWMINIMIZED : (w->isMaximized() ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
-  // The restored rectangle, with the frame around it where it is known.
+  // The restored rectangle, with the frame around it where it is known: the
+  // same measure SetWindowPlacement and SetWindowPos take.
   const QRect client = w->isWindow() ? w->normalGeometry() : w->geometry();
-  const QRect normal = client.isValid() ? client : w->geometry();
-  const QRect frame = w->frameGeometry();
-  const QRect inner = w->geometry();
-  const int left = inner.left() - frame.left();
-  const int top = inner.top() - frame.top();
-  const int right = frame.right() - inner.right();
-  const int bottom = frame.bottom() - inner.bottom();
-  placement->rcNormalPosition = RECT{normal.left() - left, normal.top() - top, normal.right() + 1 + right,
-                                     normal.bottom() + 1 + bottom};
+  const QRect normal = (client.isValid() ? client : w->geometry()).marginsAdded(wnd::detail::FrameMargins(w));
+  placement->rcNormalPosition = RECT{normal.left(), normal.top(), normal.left() + normal.width(),
+                                     normal.top() + normal.height()};
   return TRUE;
 }
 
@@ -204,10 +197,10 @@ BOOL SetWindowPlacement(HWND hwnd, const WINDOWPLACEMENT* placement) {
   if (w == nullptr || placement == nullptr) return FALSE;
   const RECT& r = placement->rcNormalPosition;
   if (w->isMinimized() || w->isMaximized()) w->showNormal();
-  // Shown first, so that the frame is known when the outer size is set.
-  const int show = static_cast<int>(placement->showCmd);
-  if (show != SW_HIDE) ShowWindow(hwnd, show == SW_SHOWMAXIMIZED || show == SW_SHOWMINIMIZED ? SW_SHOWNORMAL : show);
+  // Placed before it shows, so that it appears there; the frame, known only
+  // once the window is up, is then fitted around the same outer rectangle.
   SetWindowPos(hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER);
-  if (show == SW_SHOWMAXIMIZED || show == SW_SHOWMINIMIZED) ShowWindow(hwnd, show);
+  const int show = static_cast<int>(placement->showCmd);
+  if (show != SW_HIDE) ShowWindow(hwnd, show);
   return TRUE;
 }

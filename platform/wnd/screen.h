@@ -1,9 +1,10 @@
 #pragma once
 // Window geometry, visibility and screen metrics on handles.
 //
-// Outer sizes and positions (MoveWindow, SetWindowPos, GetWindowRect) include
-// the window manager's frame once the window has been shown; before that the
-// frame is not known and counts as 0.
+// Outer sizes and positions (MoveWindow, SetWindowPos, GetWindowRect,
+// the placement) are the window manager's frame around a top-level window.
+// The frame is known only once the window is up: what is asked before that is
+// asked again, frame included, as soon as it is known.
 #include "platform/core/win_geometry.h"
 #include "platform/core/win_handles.h"
 #include "platform/core/win_types.h"

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "platform/core/win_messages.h"
 
 namespace {
@@ -115,7 +117,11 @@ INSTANTIATE_TEST_SUITE_P(
         RestoreCase{"OffTheScreenToTheRight", 2, 0, 100, 5000, kScreen, 0, {640, 100, 1280, 580}},
         RestoreCase{"OffTheScreenAboveAndLeft", 2, 2, -900, -2000, kScreen, 2, {0, 0, 1024, 768}},
         RestoreCase{"PartlyBelowAPanel", 2, 1, 500, 100, {0, 30, 1280, 1000}, 1, {100, 400, 900, 1000}},
-        RestoreCase{"OnASecondScreenThatIsGone", 2, 1, 200, 1700, kScreen, 1, {480, 200, 1280, 800}}),
+        RestoreCase{"OnASecondScreenThatIsGone", 2, 1, 200, 1700, kScreen, 1, {480, 200, 1280, 800}},
+        // The far corner of a corner at the int range's ends is not computed past it.
+        RestoreCase{"AtTheLargestInt", 2, 1, INT_MAX, INT_MAX, kScreen, 1, {480, 424, 1280, 1024}},
+        RestoreCase{"AtTheSmallestInt", 2, -5, INT_MIN, INT_MIN, kScreen, -5, {0, 0, 640, 480}},
+        RestoreCase{"FarLeftAndHigh", 2, -5, -3000, 99999, kScreen, -5, {640, 0, 1280, 480}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
