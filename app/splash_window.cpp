@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include "app/main_frame.h"
 #include "platform/afx/dc.h"
@@ -24,12 +25,20 @@ bool IsPress(QEvent::Type type) {
 }
 
 // Any window of the program, a message box too: the first press ends the splash.
+// The splash takes the keyboard as soon as it is on the screen: the main
+// window is hidden and a window manager gives a splash no focus, so a key
+// would otherwise go to no window of the program.
 class SplashInputFilter : public QObject {
  public:
-  explicit SplashInputFilter(QObject* parent) : QObject(parent) { qApp->installEventFilter(this); }
+  explicit SplashInputFilter(QWidget* splash) : QObject(splash), splash_(splash) { qApp->installEventFilter(this); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::Expose && watched == splash_->windowHandle() && splash_->windowHandle()->isExposed()) {
+      splash_->activateWindow();
+      splash_->grabKeyboard();
+      return false;
+    }
     if (!watched->isWidgetType() || !IsPress(e->type())) return false;
     if (CSplashWindow::s_pSplashWnd == nullptr) return false;
     // Hidden once the press has been swallowed, out of the event's delivery.
@@ -38,6 +47,9 @@ class SplashInputFilter : public QObject {
     });
     return true;
   }
+
+ private:
+  QWidget* splash_;
 };
 
 }  // namespace
@@ -90,7 +102,6 @@ BOOL CSplashWindow::Create(CWnd* pMainWnd) {
   // A popup without a title, owned by the main window.
   QWidget* owner = pMainWnd != nullptr ? pMainWnd->GetWidget() : nullptr;
   auto* widget = new QWidget(owner, Qt::SplashScreen | Qt::FramelessWindowHint);
-  widget->setAttribute(Qt::WA_ShowWithoutActivating);
   widget->setCursor(Qt::ArrowCursor);
   widget->resize(info.bmWidth, info.bmHeight);
   if (!Attach(widget, TRUE)) {
@@ -103,8 +114,8 @@ BOOL CSplashWindow::Create(CWnd* pMainWnd) {
   cs.cy = info.bmHeight;
   cs.style = static_cast<LONG>(WS_POPUP | WS_VISIBLE);
   if (SendMessage(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) return FALSE;
-  widget->show();
   m_inputFilter = new SplashInputFilter(widget);
+  widget->show();
   return TRUE;
 }
 
