@@ -51,16 +51,27 @@ void CTimedMessageDlg::CreateControls(QDialog* dialog) {
 BOOL CTimedMessageDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   MoveWindow(m_x, m_y, m_cx, m_cy);
+  LayOut();
+  if (CWnd* text = GetDlgItem(kTextId)) text->SetWindowText(m_strText);
+  SetWindowText(m_strCaption);
+  SetTimer(kTimerId, 1000, nullptr);
+  return TRUE;
+}
+
+void CTimedMessageDlg::LayOut() {
   RECT client{};
   GetClientRect(&client);
   const int w = client.right - client.left;
   const int h = client.bottom - client.top;
   if (CWnd* text = GetDlgItem(kTextId)) text->MoveWindow(10, 10, w - 20, h - 45);
   if (CWnd* ok = GetDlgItem(IDOK)) ok->MoveWindow((w - 80) / 2, h - 35, 80, 30);
-  if (CWnd* text = GetDlgItem(kTextId)) text->SetWindowText(m_strText);
-  SetWindowText(m_strCaption);
-  SetTimer(kTimerId, 1000, nullptr);
-  return TRUE;
+}
+
+// The window manager's frame is known only once the box is up, and the
+// client area is what remains of the outer size inside it.
+void CTimedMessageDlg::OnSize(UINT nType, int cx, int cy) {
+  CDialog::OnSize(nType, cx, cy);
+  LayOut();
 }
 
 void CTimedMessageDlg::OnTimer(UINT_PTR nIDEvent) {

@@ -43,8 +43,11 @@ class CTimedMessageDlg : public CDialog {
   BOOL OnInitDialog() override;
   void OnTimer(UINT_PTR nIDEvent) override;
   void OnClose() override;
+  void OnSize(UINT nType, int cx, int cy) override;
 
  private:
+  // The text and the OK button from the client size.
+  void LayOut();
   DWORD Now() const;
 };
 

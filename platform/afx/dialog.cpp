@@ -14,6 +14,7 @@
 #include <QSlider>
 
 #include "platform/afx/win_app.h"
+#include "platform/wnd/input_messages.h"
 #include "platform/wnd/window_handle.h"
 
 namespace {
@@ -26,6 +27,17 @@ class DialogWidget : public QDialog {
   void accept() override { owner_->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0); }
   void reject() override { owner_->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0); }
   void Finish(int result) { QDialog::done(result); }
+
+ protected:
+  // The client area is known for certain only once the window manager has
+  // framed the box: its size comes to the dialog as WM_SIZE.
+  void resizeEvent(QResizeEvent* e) override {
+    QDialog::resizeEvent(e);
+    if (owner_->m_hWnd != nullptr) {
+      owner_->SendMessage(WM_SIZE, SIZE_RESTORED,
+                          MAKELPARAM(static_cast<WORD>(width()), static_cast<WORD>(height())));
+    }
+  }
 
  private:
   CDialog* owner_;
