@@ -1,6 +1,8 @@
 #include "sound/vux_sound.h"
 
+#include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <thread>
 
@@ -228,7 +230,10 @@ BOOL CVuxSound::SetVolume(int id, int value, int min, int max) {
   int volume = value;
   if (!(min == DSBVOLUME_MIN && max == DSBVOLUME_MAX)) {
     if (max == min) return FALSE;
-    volume = static_cast<int>(std::trunc(10000.0 / (static_cast<double>(max) - min) * value));
+    // A value far outside the range (a damaged setting) scales past the int
+    // range: it is held at the range's ends, which the buffer clamps further.
+    const double scaled = std::trunc(10000.0 / (static_cast<double>(max) - min) * value);
+    volume = static_cast<int>(std::clamp(scaled, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
   }
   return OnSlot(id, [volume](CSoundBuffer& slot) { return slot.SetVolume(volume); });
 }

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
 #include <QWidget>
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -149,5 +155,67 @@ INSTANTIATE_TEST_SUITE_P(
       }
       return name;
     });
+
+// Volumes far outside the sliders' range, as a damaged or hand-edited
+// settings file holds them: the Sound Settings dialog shows each at the
+// slider's end it is beyond, and closing writes back a volume that keeps the
+// sound (a large effects volume is loud, not silence for good).
+struct EndCase {
+  const char* name;
+  int stone, music;                // stored
+  int effectsSlider, musicSlider;  // shown, -50..0
+  int savedStone, savedMusic;      // written at the end
+};
+
+class VolumesAtTheEnds : public ::testing::TestWithParam<EndCase> {};
+
+TEST_P(VolumesAtTheEnds, ShownAtTheSlidersEndAndWrittenBackSanely) {
+  const EndCase& c = GetParam();
+  const fs::path dir = testenv::FreshDir();
+  fs::create_directories(dir / "bin");
+  fs::create_directories(dir / "Sounds");
+  const auto click = wavfix::Wav(1, 44100, 16, wavfix::Samples16(wavfix::Sine(700, 0.02, 44100, 1, 0.2)));
+  for (const char* f : {"DIE01.wav", "DIE02.wav", "stone.wav", "BGM01.wav"}) wavfix::WriteFile(dir / "Sounds" / f, click);
+  SoundPlaces places;
+  places.roots = {dir / "bin"};
+  places.mountTable = dir / "mounts";
+
+  FakeApp app;
+  Write(app, Values{1, c.stone, 1, c.music});
+  {
+    QWidget window;
+    CSoundManager m(&app, places);
+    m.m_nLoadPauseMs = 0;
+    m.Init(wnd::AttachWindow(&window));
+    ASSERT_TRUE(m.IsStoneLoaded());
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* dlg = qobject_cast<QDialog*>(w);
+        if (dlg == nullptr || !dlg->isVisible()) continue;
+        shown = true;
+        EXPECT_EQ(dlg->findChild<QSlider*>("1023")->value(), c.effectsSlider);
+        EXPECT_EQ(dlg->findChild<QSlider*>("1022")->value(), c.musicSlider);
+        dlg->findChild<QPushButton*>("1")->click();
+      }
+    });
+    m.DoSoundSettings();
+    EXPECT_TRUE(shown);
+  }
+  const Values saved = Read(app);
+  EXPECT_EQ(saved.volume, c.savedStone);
+  EXPECT_EQ(saved.music, c.savedMusic);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, VolumesAtTheEnds,
+    ::testing::Values(EndCase{"LargestInt", INT_MAX, INT_MAX, 0, 0, 0, INT_MAX},
+                      EndCase{"Large", 123456789, 123456789, 0, 0, 0, 123456789},
+                      EndCase{"SmallestInt", INT_MIN, INT_MIN, -50, -50, -100, INT_MIN},
+                      EndCase{"Full", 0, 0, 0, 0, 0, 0},
+                      EndCase{"Silent", -100, -100, -50, -50, -100, -100},
+                      EndCase{"BelowSilent", -101, -101, -50, -50, -100, -101},
+                      EndCase{"AboveFull", 1, 1, 0, 0, 0, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <chrono>
+#include <climits>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -114,6 +115,9 @@ TEST_F(Wrapper, VolumesAreScaledFromTheCallersRange) {
   } cases[] = {
       {-5, -100, 0, TRUE, -500, -5},     {20, -100, 0, TRUE, 0, 0},         {-250, -10000, 0, TRUE, -250, -250},
       {-100, -100, 0, TRUE, -10000, -100}, {-300, -100, 0, TRUE, -10000, -100}, {-1, -100, 0, TRUE, -100, -1},
+      // Scaled far past the int range: held at the ends, not wrapped to silence.
+      {123456789, -100, 0, TRUE, 0, 0},  {INT_MAX, -100, 0, TRUE, 0, 0},      {INT_MIN, -100, 0, TRUE, -10000, -100},
+      {INT_MAX, -10000, 0, TRUE, 0, 0},  {INT_MIN, -10000, 0, TRUE, -10000, -10000},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(sound.SetVolume(id, c.value, c.min, c.max), c.ok) << c.value;

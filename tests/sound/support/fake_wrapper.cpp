@@ -71,8 +71,8 @@ BOOL FakeWrapper::StopAll() {
 
 BOOL FakeWrapper::SetVolume(int id, int value, int min, int max) {
   if (!IsValidId(id) || max == min) return FALSE;
-  const int v = static_cast<int>(std::trunc(10000.0 / (max - min) * value));
-  table[id].volume = std::clamp(v, -10000, 0);
+  const double v = std::trunc(10000.0 / (static_cast<double>(max) - min) * value);
+  table[id].volume = static_cast<int>(std::clamp(v, -10000.0, 0.0));
   return TRUE;
 }
 
