@@ -296,13 +296,19 @@ TEST_F(Acceptance, Step1_StartTheSplashClosesOnAClickTheMainWindowAtItsSize) {
   program::Window main{};
   ASSERT_TRUE(desk::WaitForMain(&main, 5000, QStringLiteral("Untitled - Vostrelle Backgammon")));
   EXPECT_LT(shown.elapsed(), 2500) << "closed by the click, before its three seconds";
-  EXPECT_EQ(main.rect, QRect(0, 0, 1024, 768));
+  // Placed by its frame: the window manager's title bar and border are part of the 1024 x 768.
+  program::WaitForWindow(
+      [](const program::Window& w) { return w.title.endsWith(desk::kAppTitle) && w.frame == QRect(0, 0, 1024, 768); },
+      &main, 5000);
+  EXPECT_EQ(main.frame, QRect(0, 0, 1024, 768));
   desk::Pause(300);
   Shot("step1_main_empty");
   const desk::StatusBar bar = desk::WaitStatusBar(main, Panes);
   EXPECT_TRUE(Panes(bar)) << bar.text.toStdString();
   const BoardScreen board(desk::FindView(main));
-  EXPECT_EQ(board.SizeIndex(), 0) << "the largest board at 1024 x 768";
+  // The largest board fits a window of 1024 x 768 without a frame; the frame's
+  // 25 pixels of height leave room for the fourth largest.
+  EXPECT_EQ(board.SizeIndex(), program::WindowManagerRuns() ? 3 : 0) << "the largest board that fits at 1024 x 768";
   ShootMenus("step1", true);
 
   // Options, Game Settings: the animation as fast as it goes, no computer delay.
@@ -602,7 +608,7 @@ TEST_F(Acceptance, Step7_TheThreeScreenSizesAndTheBars) {
     SCOPED_TRACE(s.size.width());
     Menu(XK_v, XK_r, s.key);
     program::Window main{};
-    ASSERT_TRUE(program::WaitForWindow([&](const program::Window& w) { return w.rect.size() == s.size; }, &main, 5000));
+    ASSERT_TRUE(program::WaitForWindow([&](const program::Window& w) { return w.frame.size() == s.size; }, &main, 5000));
     desk::Pause(500);
     Shot("step7_" + std::to_string(s.size.width()));
     const QRect view = desk::FindView(Main());
