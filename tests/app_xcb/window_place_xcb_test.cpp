@@ -78,8 +78,9 @@ void Quit(program::Run& run) {
   ASSERT_EQ(run.WaitForExit(), 0) << run.Output().toStdString();
 }
 
-QString Text(const QRect& r) {
-  return QStringLiteral("(%1, %2) %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+std::string Text(const QRect& r) {
+  return "(" + std::to_string(r.x()) + ", " + std::to_string(r.y()) + ") " + std::to_string(r.width()) + " x " +
+         std::to_string(r.height());
 }
 
 class WindowPlaceXcb : public ::testing::Test {
@@ -110,7 +111,7 @@ TEST_F(WindowPlaceXcb, ThreeRestartsKeepThePlaceAndTheOuterSize) {
       profile.setValue(kPlacement + "Top", c.top);
       profile.setValue(kPlacement + "Left", c.left);
     }
-    std::vector<QString> seen;
+    std::vector<std::string> seen;
     for (int start = 1; start <= 3; ++start) {
       SCOPED_TRACE(start);
       program::Run run(program::BuiltProgram(), home, {"-Embedding"}, home);
@@ -124,7 +125,7 @@ TEST_F(WindowPlaceXcb, ThreeRestartsKeepThePlaceAndTheOuterSize) {
       EXPECT_EQ(profile.value(kPlacement + "Left").toInt(), c.outer.left());
       EXPECT_EQ(profile.value(kPlacement + "Top").toInt(), c.outer.top());
     }
-    for (const QString& s : seen) EXPECT_EQ(s, seen.front());
+    for (const std::string& s : seen) EXPECT_EQ(s, seen.front());
   }
 }
 
@@ -186,7 +187,7 @@ TEST_F(WindowPlaceXcb, AStoredPlaceOffTheScreenOpensWithTheTitleBarOnIt) {
     program::Window main{};
     ASSERT_TRUE(SettledMain(&main)) << run.Output().toStdString();
     EXPECT_EQ(main.frame.size(), c.size);
-    EXPECT_TRUE(screen.contains(main.frame)) << Text(main.frame).toStdString();
+    EXPECT_TRUE(screen.contains(main.frame)) << Text(main.frame);
     // The title bar is the frame above the window.
     EXPECT_GT(main.rect.top(), main.frame.top());
     EXPECT_GE(main.frame.top(), screen.top());
