@@ -313,4 +313,30 @@ TEST_F(ProgramXcb, TheInstalledProgramStartsFromAnotherFolder) {
   EXPECT_TRUE(WaitHoldsFileBelow(run.Pid(), prefix / "lib" / "vostrelle-backgammon" / "Sounds"));
 }
 
+// Started and quit with the leak check on, as the sanitizer build is run by
+// hand: it ends with 0 and reports no leak (the system libraries' own are
+// left out by the suppression file; the program's would be reported).
+TEST_F(ProgramXcb, QuitsCleanlyWithTheLeakCheckOn) {
+  const QByteArray asan = qgetenv("ASAN_OPTIONS");
+  const QByteArray lsan = qgetenv("LSAN_OPTIONS");
+  qputenv("ASAN_OPTIONS", "detect_leaks=1:abort_on_error=1");
+  qputenv("LSAN_OPTIONS", "suppressions=" BG_SOURCE_DIR "/tests/lsan_suppressions.txt:print_suppressions=0");
+  const fs::path dir = testenv::FreshDir();
+  program::Run run(program::BuiltProgram(), dir, {"-Embedding"});
+  qputenv("ASAN_OPTIONS", asan);
+  qputenv("LSAN_OPTIONS", lsan);
+  program::Window main{};
+  ASSERT_TRUE(program::WaitForTitle(kMainTitle, &main, 20000)) << run.Output().toStdString();
+  xinput::Settle(1000);
+  Over(Main());
+  Keys(XK_f, {XK_Alt_L}, 300);
+  Keys(XK_x);
+  program::Window box{};
+  ASSERT_TRUE(program::WaitForTitle(kAppTitle, &box));
+  Over(box);
+  Keys(XK_y, {XK_Alt_L});
+  EXPECT_EQ(run.WaitForExit(30000), 0) << run.Output().toStdString();
+  EXPECT_EQ(run.Output().indexOf("LeakSanitizer"), -1) << run.Output().toStdString();
+}
+
 }  // namespace
