@@ -1,10 +1,11 @@
 #include "platform/wnd/outer_geometry.h"
 
 #include <QEvent>
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+
+#include <optional>
 
 namespace wnd::detail {
 namespace {
@@ -28,10 +29,19 @@ class OuterRequest : public QObject {
     return window->findChild<OuterRequest*>(QStringLiteral("wnd-outer-request"), Qt::FindDirectChildrenOnly);
   }
 
+  // What is not asked now keeps an earlier request still waiting for the
+  // frame, else the window's present corner, and its present size inside.
   void Ask(const QPoint* topLeft, const QSize* size) {
-    target_ = OuterGeometry(window_);
-    if (topLeft != nullptr) target_.moveTopLeft(*topLeft);
-    if (size != nullptr) target_.setSize(size->expandedTo(QSize(0, 0)));
+    if (topLeft != nullptr) {
+      topLeft_ = *topLeft;
+    } else if (!waiting_) {
+      topLeft_ = OuterGeometry(window_).topLeft();
+    }
+    if (size != nullptr) {
+      outerSize_ = size->expandedTo(QSize(0, 0));
+    } else if (!waiting_) {
+      outerSize_.reset();
+    }
     waiting_ = FrameMargins(window_).isNull();
     Apply();
     if (window_->isVisible()) LookForFrame();
@@ -50,9 +60,9 @@ class OuterRequest : public QObject {
   void Apply() {
     const QMargins m = FrameMargins(window_);
     applied_ = m;
-    QRect inner = target_.marginsRemoved(m);
-    inner.setSize(inner.size().expandedTo(QSize(0, 0)));
-    window_->setGeometry(inner);
+    const QSize inner = outerSize_ ? (*outerSize_ - QSize(m.left() + m.right(), m.top() + m.bottom())).expandedTo(QSize(0, 0))
+                                   : window_->size();
+    window_->setGeometry(QRect(topLeft_ + QPoint(m.left(), m.top()), inner));
   }
 
   // Asks again once the frame is known (or has changed while still waiting).
@@ -79,7 +89,8 @@ class OuterRequest : public QObject {
   }
 
   QWidget* window_;
-  QRect target_;  // outer
+  QPoint topLeft_;                 // the frame's corner
+  std::optional<QSize> outerSize_;  // the frame's size, when one was asked
   QMargins applied_;
   bool waiting_ = false;
   bool inCheck_ = false;

@@ -275,11 +275,12 @@ TEST_F(ProgramXcb, TheCommandLineChoosesSplashAndFile) {
     program::Run run(program::BuiltProgram(), dir, c.args);
     if (c.title.isEmpty()) {
       // The framework's message comes while the splash is up: the first key
-      // ends the splash, the second the message.
+      // ends the splash, the second the message (one more, where the box
+      // had not yet the focus back from the splash).
       program::Window box{};
       ASSERT_TRUE(program::WaitForTitle(kAppTitle, &box));
       int code = -1;
-      for (int i = 0; i < 2 && code == -1; ++i) {
+      for (int i = 0; i < 3 && code == -1; ++i) {
         Over(box);
         Keys(XK_Return);
         code = run.WaitForExit(1500);
