@@ -289,6 +289,7 @@ TEST_F(Acceptance, Step1_StartTheSplashClosesOnAClickTheMainWindowAtItsSize) {
       &splash, 15000));
   QElapsedTimer shown;
   shown.start();
+  program::WaitDrawn(splash.rect);
   desk::Shot("step1_splash", splash.rect);
   EXPECT_EQ(splash.rect.center(), QPoint(640, 512) - QPoint(1, 1)) << "in the middle of the screen";
   EXPECT_FALSE(desk::MainWindow().has_value()) << "the main window waits behind the splash";

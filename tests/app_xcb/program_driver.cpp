@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPixmap>
 #include <QProcessEnvironment>
 #include <QScreen>
@@ -224,6 +225,22 @@ void Focus(const program::Window& w) {
   XSetInputFocus(d, w.id, RevertToParent, CurrentTime);
   XFlush(d);
   Pump(100);
+}
+
+bool WaitDrawn(QRect area, int timeoutMs) {
+  QElapsedTimer t;
+  t.start();
+  do {
+    const QImage image =
+        QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+    for (int y = 0; y < image.height(); y += 7) {
+      for (int x = 0; x < image.width(); x += 7) {
+        if (image.pixel(x, y) != image.pixel(0, 0)) return true;
+      }
+    }
+    Pump(50);
+  } while (t.elapsed() < timeoutMs);
+  return false;
 }
 
 bool Shot(const char* name, QRect area) {

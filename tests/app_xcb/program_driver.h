@@ -44,6 +44,9 @@ bool WaitUntilGone(const QString& title, int timeoutMs = 15000);
 // a person clicks.
 void Focus(const Window& w);
 
+// Waits until something is drawn in the screen's area (not all one colour).
+bool WaitDrawn(QRect area, int timeoutMs = 3000);
+
 // The screen's area saved as screenshots/program_<name>.png in the build tree.
 bool Shot(const char* name, QRect area);
 

@@ -119,6 +119,7 @@ TEST_F(ProgramXcb, AsAPersonStartsItFromAnotherFolderPlaysAndQuits) {
   QElapsedTimer shown;
   shown.start();
   EXPECT_EQ(splash.frame.topLeft(), QPoint(320, 272));
+  EXPECT_TRUE(program::WaitDrawn(splash.frame)) << "the splash's picture is drawn";
   EXPECT_TRUE(program::Shot("splash", splash.frame));
   for (const program::Window& w : program::MappedWindows()) EXPECT_NE(w.title, kMainTitle) << "shown behind the splash";
 
