@@ -17,7 +17,7 @@ trap 'kill "$wm" 2>/dev/null || true; wait "$wm" 2>/dev/null || true; rm -rf "$d
 i=0
 until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
   i=$((i + 1))
-  if [ "$i" -gt 300 ] || ! kill -0 "$wm" 2>/dev/null; then
+  if [ "$i" -gt 600 ] || ! kill -0 "$wm" 2>/dev/null; then
     echo "with_window_manager: openbox did not start" >&2
     cat "$dir/openbox.log" >&2
     exit 1
