@@ -46,7 +46,7 @@ bool CanDouble(const CBackGammonGame& game) {
   // would come after the throw.
   return !game.IsCarrying() && !DieRolling(game) && game.m_moveLog.curMove >= 2 && game.m_bDoublingEnabled &&
          match.m_nCubeOwner != match.m_diceRoll.Opponent() && (!game.m_bCrawfordRule || match.IsNotCrawfordGame()) &&
-         match.m_nCubeValue < 64 && !GameOver(game) && HumanToMove(game) && RollPending(game);
+         match.m_nCubeValue < kMaxCubeValue && !GameOver(game) && HumanToMove(game) && RollPending(game);
 }
 
 bool CanHint(CBackGammonGame& game) {

@@ -24,6 +24,19 @@
 inline constexpr UINT_PTR kDiceTimer = 1;
 void DiceTimerProc(HWND hwnd, UINT message, UINT_PTR idEvent, DWORD time);
 
+// m_nCursorState: 0 until the first roll, then what the view shows.
+inline constexpr int kCursorNormal = 1;
+inline constexpr int kCursorArrow = 2;
+inline constexpr int kCursorCarrying = 3;  // a checker is carried: no pointer
+
+// Why a game ends (EndGame's reason).
+inline constexpr int kEndBorneOff = 1;
+inline constexpr int kEndDoubleRefused = 3;
+
+// The bits of m_nFlags; the saved game keeps them.
+inline constexpr int kNetworkGameFlag = 0x001;
+inline constexpr int kNewGameCommandFlag = 0x200;  // set by the view's New Game, not read
+
 // The arrow or the hourglass (IDC_ARROW, IDC_WAIT) at once.
 void ShowCursorOf(LPCSTR name);
 
@@ -135,7 +148,7 @@ class CBackGammonGame {
   void OnHint();
   BOOL IsHintRunning() const;
 
-  // Doubling and end of game: reason 1 the winner bore off, 3 a double refused.
+  // Doubling and end of game: the reason is kEndBorneOff or kEndDoubleRefused.
   void OnDouble();
   int OfferDouble();
   void EndGame(int reason);
@@ -164,7 +177,7 @@ class CBackGammonGame {
   BOOL IsRuleGame() const { return m_bFreeGame ? 0 : 1; }
   // A checker is off its cell in the player's hand: whatever would change the
   // game waits until it is put down.
-  BOOL IsCarrying() const { return m_nCursorState == 3 ? 1 : 0; }
+  BOOL IsCarrying() const { return m_nCursorState == kCursorCarrying ? 1 : 0; }
   // Puts a carried checker back on its cell at once, without a move.
   void ReturnCarried();
   // The keyboard's pointer over the 14 stops of the board (direction 0 stay,

@@ -99,14 +99,14 @@ void CBackGammonGame::PickUpChecker(int row, int col, int x, int y) {
   m0.stepNo = 0;
   AnimatePickOrDrop(0, x, y);
 
-  m_nCursorState = 3;
+  m_nCursorState = kCursorCarrying;
   SetCursor(nullptr);
   g_bCarrying = TRUE;
   DrawMoveBadges();
 }
 
 void CBackGammonGame::PutDownChecker(int row, int col, int x, int y) {
-  m_nCursorState = 2;
+  m_nCursorState = kCursorArrow;
   ShowCursorOf(IDC_ARROW);
   MoveRecord& m0 = m_move[0];
   const int mover = m_sprite.m_nOwner;
@@ -168,7 +168,7 @@ void CBackGammonGame::PutDownChecker(int row, int col, int x, int y) {
   if (!moved) return;
 
   if (rules) RecordHumanMove(CountPlayableDice(), ForcedDieValue());
-  if (m_match.m_nGameMode != 3) Host().SetModified();
+  if (m_match.m_nGameMode != kTwoComputers) Host().SetModified();
   UpdateStatusBar();
   if (rules) CheckGameOver();
 }
@@ -181,7 +181,7 @@ void CBackGammonGame::ReturnCarried() {
   }
   m_sprite.m_bActive = FALSE;
   m_sprite.m_bVisible = FALSE;
-  m_nCursorState = 2;
+  m_nCursorState = kCursorArrow;
   g_bCarrying = FALSE;
 }
 

@@ -42,12 +42,12 @@ void Advance(int direction, int die, int& row, int& col) {
 
 bool CBackGammonGame::IsComputerToMove() const {
   const int p = PlayerToMove();
-  return (p == 1 || p == 2) && m_match.m_nPlayerKind[p] == 2;
+  return (p == 1 || p == 2) && m_match.m_nPlayerKind[p] == kComputerPlayer;
 }
 
 bool CBackGammonGame::IsHumanToMove() const {
   const int p = PlayerToMove();
-  return (p == 1 || p == 2) && m_match.m_nPlayerKind[p] == 1;
+  return (p == 1 || p == 2) && m_match.m_nPlayerKind[p] == kHumanPlayer;
 }
 
 int CBackGammonGame::MoveDistance() const { return Distance(m_move[0]); }

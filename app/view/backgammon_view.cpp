@@ -190,8 +190,8 @@ void CBackGammonView::OnFileNew() {
   game->m_match.m_nPlayerKind[2] = dlg.m_nBlack;
   game->m_match.m_nPlayerKind[1] = dlg.m_nWhite;
   if (game->m_bIsPointGame) game->m_bAutomaticDoubling = 0;
-  game->m_nFlags |= 0x200;
-  if (game->m_match.m_nGameMode != 3 && doc != nullptr) doc->SetModifiedFlag();
+  game->m_nFlags |= kNewGameCommandFlag;
+  if (game->m_match.m_nGameMode != kTwoComputers && doc != nullptr) doc->SetModifiedFlag();
   game->m_bPaused = 0;
   if (game->m_bIsPointGame) {
     game->NewMatch();

@@ -9,7 +9,7 @@ ViewCursor ChooseViewCursor(const CBackGammonGame& game, UINT hitTest) {
   if (game.IsCarrying()) return {nullptr, true, FALSE};
   const CMatch& match = game.m_match;
   const int p = match.m_diceRoll.m_nPlayer;
-  const bool computer = (p == 1 || p == 2) && match.m_nPlayerKind[p] == 2;
+  const bool computer = (p == 1 || p == 2) && match.m_nPlayerKind[p] == kComputerPlayer;
   if (!match.m_bGameOver && computer && !game.m_bOpeningRoll) return {IDC_WAIT, false, FALSE};
   return {IDC_ARROW, false, FALSE};
 }
