@@ -166,6 +166,9 @@ class CBackGammonGame {
   // or ends the turn, on the cube doubles; a press on a checker picks it up,
   // the next press or the release puts it down.
   void OnDiceClick(int x, int y);
+  // The roll gesture: the roll when it is pending, else the end of the turn;
+  // nothing while a checker is carried.
+  void RollOrEndTurn();
   void OnCubeClick(int x, int y);
   void OnBoardClick(int x, int y);
   void OnMouseMove(int x, int y);
@@ -175,6 +178,10 @@ class CBackGammonGame {
   // 1..12 a board column + 1, 13 the bar, 14 the tray, 0 none.
   int ColumnFromPoint(int x, int y) const;
   BOOL IsRuleGame() const { return m_bFreeGame ? 0 : 1; }
+  // Who is to move, and whether either die is in the air.
+  bool IsHumanToMove() const { return m_match.KindOf(PlayerToMove()) == kHumanPlayer; }
+  bool IsComputerToMove() const { return m_match.KindOf(PlayerToMove()) == kComputerPlayer; }
+  BOOL IsDiceRolling() const { return m_die[0].m_bRolling || m_die[1].m_bRolling; }
   // A checker is off its cell in the player's hand: whatever would change the
   // game waits until it is put down.
   BOOL IsCarrying() const { return m_nCursorState == kCursorCarrying ? 1 : 0; }
@@ -303,8 +310,6 @@ class CBackGammonGame {
   POINT ViewScreenPoint(int dx, int dy) const;
 
   int PlayerToMove() const { return m_match.m_diceRoll.m_nPlayer; }
-  BOOL IsDiceRolling() const { return m_die[0].m_bRolling || m_die[1].m_bRolling; }
-  bool IsComputerToMove() const;
   bool IsNavigationBlocked() const;
   void SetPlayerToMove(int player);
   void RestoreEntry(const MoveRecord& move);
@@ -319,7 +324,6 @@ class CBackGammonGame {
   // The board input's two halves.
   void PickUpChecker(int row, int col, int x, int y);
   void PutDownChecker(int row, int col, int x, int y);
-  bool IsHumanToMove() const;
   void FlashSprite(int mode);
   bool HoldsOpponent(int row, int col) const;
   void StepDiceBytes(std::int8_t (&dice)[4]) const;

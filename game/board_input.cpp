@@ -11,6 +11,10 @@ void CBackGammonGame::OnDiceClick(int x, int y) {
   // Anyone may throw the opening roll.
   if (!IsHumanToMove() && !m_bOpeningRoll) return;
   if (!m_die[0].HitTest(x, y) && !m_die[1].HitTest(x, y)) return;
+  RollOrEndTurn();
+}
+
+void CBackGammonGame::RollOrEndTurn() {
   // The dice wait while a checker is in the player's hand.
   if (IsCarrying()) return;
   if (m_match.m_diceRoll.m_bRollPending) {
@@ -93,8 +97,7 @@ void CBackGammonGame::PickUpChecker(int row, int col, int x, int y) {
   MoveRecord& m0 = m_move[0];
   m0.fromCol = col;
   m0.fromRow = row;
-  const int p = PlayerToMove();
-  m0.playerKind = p == 1 || p == 2 ? m_match.m_nPlayerKind[p] : 0;
+  m0.playerKind = m_match.KindOf(PlayerToMove());
   m0.hit = 0;
   m0.stepNo = 0;
   AnimatePickOrDrop(0, x, y);

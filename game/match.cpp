@@ -66,6 +66,7 @@ void CMatch::AddPoints(int points) {
 int CMatch::LeadScore() const { return std::max(m_nScore[1], m_nScore[2]); }
 
 int CMatch::ScoreOf(int player) const { return IsPlayer(player) ? m_nScore[player] : 0; }
+int CMatch::KindOf(int player) const { return IsPlayer(player) ? m_nPlayerKind[player] : 0; }
 
 BOOL CMatch::DoubleWinsMatch(int computerLevel) const {
   if (computerLevel == 0) return 0;
@@ -76,7 +77,7 @@ BOOL CMatch::CubeHitTest(int x, int y, bool diceRolling) const {
   const bool onCube = x >= m_ptCube.x && x < m_ptCube.x + m_nCubeSize && y >= m_ptCube.y &&
                       y < m_ptCube.y + m_nCubeSize;
   const int player = m_diceRoll.m_nPlayer;
-  const bool humanToMove = IsPlayer(player) && m_nPlayerKind[player] == kHumanPlayer;
+  const bool humanToMove = KindOf(player) == kHumanPlayer;
   return onCube && m_nCubeValue <= kMaxCubeValue / 2 && !diceRolling && !m_bGameOver && humanToMove ? 1 : 0;
 }
 

@@ -66,8 +66,9 @@ class CMatch {
   // size and pictures and the roll's layout stay this match's own.
   void TakeSavedState(const CMatch& saved);
 
-  // The score of a player 1 or 2; 0 for any other number.
+  // The score and the kind of a player 1 or 2; 0 for any other number.
   int ScoreOf(int player) const;
+  int KindOf(int player) const;
 
   CDiceRoll m_diceRoll;
   std::int32_t m_nPlayerKind[3] = {};
