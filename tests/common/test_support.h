@@ -1,6 +1,8 @@
 #pragma once
-// What the suites' tables share: a case's name as a test name.
+// What the suites' tables share: a case's name as a test name, and the start
+// position as stacks of checkers.
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -15,5 +17,15 @@ struct CaseName {
     return TestName(info.param.name);
   }
 };
+
+struct Stack {
+  int point;  // engine point 0..25 of player 1's numbering; 0 and 25 the bars
+  int owner;
+  int count;
+};
+
+// The start position, player 1's stacks first.
+inline const std::vector<Stack> kStartPosition = {{1, 1, 2},  {12, 1, 5}, {17, 1, 3}, {19, 1, 5},
+                                                  {24, 2, 2}, {13, 2, 5}, {8, 2, 3},  {6, 2, 5}};
 
 }  // namespace testsupport
