@@ -1,5 +1,5 @@
 #pragma once
-// The program's single-document template: its document strings (string 128)
+// The program's single-document template: its document strings (IDS_DOC_STRINGS)
 // name the window, the file type and the extension; every file the user
 // picks is tried, and the open game's own file is read again, never only
 // brought forward.

@@ -7,12 +7,6 @@ class CBackGammonGame;
 
 namespace command_rules {
 
-// The player to move is a human (kind 1) or a computer (kind 2).
-bool HumanToMove(const CBackGammonGame& game);
-bool ComputerToMove(const CBackGammonGame& game);
-// Either die is in the air.
-bool DieRolling(const CBackGammonGame& game);
-
 // New Game, Load, Game Settings: while no checker is carried.
 bool CanReplaceGame(const CBackGammonGame& game);
 // The next game of a match, between two of its games.

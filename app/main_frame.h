@@ -1,8 +1,8 @@
 #pragma once
-// The program's main window: menu 128, the toolbar, the status bar and the
-// board's view; one of three fixed outer sizes (snapped while the border is
-// dragged), its placement kept in the profile, the quit question, the file
-// prompt, the music paused while the program is not active.
+// The program's main window: the menu IDR_MAINFRAME, the toolbar, the status
+// bar and the board's view; one of three fixed outer sizes (snapped while the
+// border is dragged), its placement kept in the profile, the quit question,
+// the file prompt, the music paused while the program is not active.
 #include "app/services/status_text.h"
 #include "platform/afx/frame_wnd.h"
 #include "platform/afx/gdi_object.h"
@@ -59,7 +59,7 @@ class CMainFrame : public CFrameWnd, public StatusTextTarget {
   CPalette* m_pPalette = nullptr;
 
   static constexpr UINT_PTR kFrameTimer = 2;
-  // The name under which the bars' layout is kept (string 365).
+  // The name under which the bars' layout is kept (IDS_REGISTRY_KEY's text).
   static constexpr const char* kBarStateName = "Quessel Software";
 
  private:

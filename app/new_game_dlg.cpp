@@ -5,8 +5,12 @@
 
 namespace {
 
+// The kinds' places in the combo boxes: Human, then Computer.
 constexpr int kHumanIndex = 0;
 constexpr int kComputerIndex = 1;
+
+int KindAt(int index) { return index - kHumanIndex + kHumanPlayer; }
+int IndexOf(int kind) { return kind - kHumanPlayer + kHumanIndex; }
 
 int Selection(const CWnd* dlg, int id) {
   const auto* box = dynamic_cast<const CComboBox*>(dlg->GetDlgItem(id));
@@ -53,8 +57,8 @@ BOOL CNewGameDlg::OnInitDialog() {
   if (level >= 0 && level <= kLastLevelId - kFirstLevelId) {
     CheckRadioButton(kFirstLevelId, kLastLevelId, kFirstLevelId + level);
   }
-  Select(this, kBlackId, m_nBlack - 1);
-  Select(this, kWhiteId, m_nWhite - 1);
+  Select(this, kBlackId, IndexOf(m_nBlack));
+  Select(this, kWhiteId, IndexOf(m_nWhite));
   ApplyKindRule(kWhiteId);
   return TRUE;
 }
@@ -84,16 +88,17 @@ void CNewGameDlg::OnOptions() {
 }
 
 void CNewGameDlg::OnOK() {
-  m_nBlack = Selection(this, kBlackId) + 1;
-  m_nWhite = Selection(this, kWhiteId) + 1;
-  if (m_nBlack == 2 && m_nWhite == 2) {
-    m_nWhite = 1;
+  m_nBlack = KindAt(Selection(this, kBlackId));
+  m_nWhite = KindAt(Selection(this, kWhiteId));
+  if (m_nBlack == kComputerPlayer && m_nWhite == kComputerPlayer) {
+    m_nWhite = kHumanPlayer;
     Select(this, kWhiteId, kHumanIndex);
   }
   if (m_pGame != nullptr) {
-    m_pGame->m_match.m_nGameMode = m_nBlack == 1 && m_nWhite == 1 ? 2 : 1;
-    m_pGame->m_engine[1].type = 1;
-    m_pGame->m_engine[2].type = 1;
+    m_pGame->m_match.m_nGameMode =
+        m_nBlack == kHumanPlayer && m_nWhite == kHumanPlayer ? kTwoHumans : kHumanAgainstComputer;
+    m_pGame->m_engine[1].type = kMixedEngine;
+    m_pGame->m_engine[2].type = kMixedEngine;
     for (int id = kFirstLevelId; id <= kLastLevelId; ++id) {
       if (IsDlgButtonChecked(id) == BST_CHECKED) {
         m_pGame->m_nComputerLevel = id - kFirstLevelId;

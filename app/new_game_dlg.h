@@ -1,6 +1,7 @@
 #pragma once
 // The New Game dialog: who plays Black and White, and the computer's level;
 // its Options button opens the New Game Options dialog.
+#include "game/match.h"
 #include "platform/afx/dialog.h"
 
 class CBackGammonGame;
@@ -13,10 +14,10 @@ class CNewGameDlg : public CDialog {
   void OnOK() override;
   void EnableLevels(BOOL bEnable);
 
-  // The kinds chosen for Black (player 2) and White (player 1): 1 human,
-  // 2 computer. Filled before the dialog opens, read after OK.
-  int m_nBlack = 1;
-  int m_nWhite = 1;
+  // The kinds chosen for Black (player 2) and White (player 1): a human or
+  // a computer. Filled before the dialog opens, read after OK.
+  int m_nBlack = kHumanPlayer;
+  int m_nWhite = kHumanPlayer;
   // The game whose settings the dialog reads and writes: the document's.
   CBackGammonGame* m_pGame;
 

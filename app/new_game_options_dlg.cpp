@@ -39,7 +39,7 @@ void CNewGameOptionsDlg::ShowMatchControls(BOOL bShow) {
 }
 
 void CNewGameOptionsDlg::ShowPoints() {
-  // "%d%" in the original format: the lone final percent sign prints nothing.
+  // The number alone: nothing follows it in the box.
   SetDlgItemInt(kPointsId, static_cast<UINT>(m_nPoints), TRUE);
 }
 

@@ -19,8 +19,9 @@ inline constexpr std::array<std::int32_t, 5> RacePipWeights = {1, 2, 3, 4, 5};
 inline constexpr std::array<std::int32_t, 18> BearOffCountBonus = {
     0, 0, 0, 0, 40, 40, 60, 60, 100, 100, 200, 200, 300, 300, 500, 500, 500, 500};
 
-// One evaluation style. The fields marked unused take part in no formula but
-// keep the records in their original shape.
+// One evaluation style. The fields marked unused take part in no formula;
+// they hold their places so that each row of the table below lists all 19
+// weights in order.
 struct StyleWeights {
   std::int16_t blotRiskScale;
   std::int16_t blotRiskDivisor;

@@ -27,8 +27,8 @@ CBackGammonGame::CBackGammonGame(GameHost& host) : m_pHost(&host) {
   m_bDoublingEnabled = 1;
   LoadSettings();
   m_bAutomaticReroll = 0;
-  m_match.m_nPlayerKind[1] = m_match.m_nGameMode == 2 ? 1 : 2;
-  m_match.m_nPlayerKind[2] = m_match.m_nGameMode == 3 ? 2 : 1;
+  m_match.m_nPlayerKind[1] = m_match.m_nGameMode == kTwoHumans ? kHumanPlayer : kComputerPlayer;
+  m_match.m_nPlayerKind[2] = m_match.m_nGameMode == kTwoComputers ? kComputerPlayer : kHumanPlayer;
   m_pLogPalette = static_cast<LOGPALETTE*>(::operator new(kLogPaletteBytes));
   std::fill_n(reinterpret_cast<std::byte*>(m_pLogPalette), kLogPaletteBytes, std::byte{0});
   ResetMoves(m_move);
@@ -72,7 +72,7 @@ void CBackGammonGame::NewGame() {
   m_bBoardDirty = 1;
   UpdateBoard();
   UpdateStatusBar();
-  if (m_match.m_nGameMode != 3) Host().SetModified();
+  if (m_match.m_nGameMode != kTwoComputers) Host().SetModified();
 }
 
 void CBackGammonGame::NewMatch() {
@@ -82,7 +82,7 @@ void CBackGammonGame::NewMatch() {
   FillStartPosition(m_board);
   m_match.NewMatch(m_nTotalGamePoints);
   m_bOpeningRoll = 1;
-  if (m_match.m_nGameMode != 3) Host().SetModified();
+  if (m_match.m_nGameMode != kTwoComputers) Host().SetModified();
   m_moveLog.Reset();
   BoardPoints points{};
   GetEnginePosition(points);
@@ -98,6 +98,6 @@ void CBackGammonGame::ShowNewGame() {
   m_history.m_nLastMove = 0;
   m_die[0].m_nOwner = 2;
   m_die[1].m_nOwner = 1;
-  m_die[0].SetFace(17);
-  m_die[1].SetFace(17);
+  m_die[0].SetFace(kBetweenTurnsIndex);
+  m_die[1].SetFace(kBetweenTurnsIndex);
 }

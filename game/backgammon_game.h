@@ -24,6 +24,19 @@
 inline constexpr UINT_PTR kDiceTimer = 1;
 void DiceTimerProc(HWND hwnd, UINT message, UINT_PTR idEvent, DWORD time);
 
+// m_nCursorState: 0 until the first roll, then what the view shows.
+inline constexpr int kCursorNormal = 1;
+inline constexpr int kCursorArrow = 2;
+inline constexpr int kCursorCarrying = 3;  // a checker is carried: no pointer
+
+// Why a game ends (EndGame's reason).
+inline constexpr int kEndBorneOff = 1;
+inline constexpr int kEndDoubleRefused = 3;
+
+// The bits of m_nFlags; the saved game keeps them.
+inline constexpr int kNetworkGameFlag = 0x001;
+inline constexpr int kNewGameCommandFlag = 0x200;  // set by the view's New Game, not read
+
 // The arrow or the hourglass (IDC_ARROW, IDC_WAIT) at once.
 void ShowCursorOf(LPCSTR name);
 
@@ -135,7 +148,7 @@ class CBackGammonGame {
   void OnHint();
   BOOL IsHintRunning() const;
 
-  // Doubling and end of game: reason 1 the winner bore off, 3 a double refused.
+  // Doubling and end of game: the reason is kEndBorneOff or kEndDoubleRefused.
   void OnDouble();
   int OfferDouble();
   void EndGame(int reason);
@@ -153,6 +166,9 @@ class CBackGammonGame {
   // or ends the turn, on the cube doubles; a press on a checker picks it up,
   // the next press or the release puts it down.
   void OnDiceClick(int x, int y);
+  // The roll gesture: the roll when it is pending, else the end of the turn;
+  // nothing while a checker is carried.
+  void RollOrEndTurn();
   void OnCubeClick(int x, int y);
   void OnBoardClick(int x, int y);
   void OnMouseMove(int x, int y);
@@ -162,9 +178,13 @@ class CBackGammonGame {
   // 1..12 a board column + 1, 13 the bar, 14 the tray, 0 none.
   int ColumnFromPoint(int x, int y) const;
   BOOL IsRuleGame() const { return m_bFreeGame ? 0 : 1; }
+  // Who is to move, and whether either die is in the air.
+  bool IsHumanToMove() const { return m_match.KindOf(PlayerToMove()) == kHumanPlayer; }
+  bool IsComputerToMove() const { return m_match.KindOf(PlayerToMove()) == kComputerPlayer; }
+  BOOL IsDiceRolling() const { return m_die[0].m_bRolling || m_die[1].m_bRolling; }
   // A checker is off its cell in the player's hand: whatever would change the
   // game waits until it is put down.
-  BOOL IsCarrying() const { return m_nCursorState == 3 ? 1 : 0; }
+  BOOL IsCarrying() const { return m_nCursorState == kCursorCarrying ? 1 : 0; }
   // Puts a carried checker back on its cell at once, without a move.
   void ReturnCarried();
   // The keyboard's pointer over the 14 stops of the board (direction 0 stay,
@@ -290,8 +310,6 @@ class CBackGammonGame {
   POINT ViewScreenPoint(int dx, int dy) const;
 
   int PlayerToMove() const { return m_match.m_diceRoll.m_nPlayer; }
-  BOOL IsDiceRolling() const { return m_die[0].m_bRolling || m_die[1].m_bRolling; }
-  bool IsComputerToMove() const;
   bool IsNavigationBlocked() const;
   void SetPlayerToMove(int player);
   void RestoreEntry(const MoveRecord& move);
@@ -306,7 +324,6 @@ class CBackGammonGame {
   // The board input's two halves.
   void PickUpChecker(int row, int col, int x, int y);
   void PutDownChecker(int row, int col, int x, int y);
-  bool IsHumanToMove() const;
   void FlashSprite(int mode);
   bool HoldsOpponent(int row, int col) const;
   void StepDiceBytes(std::int8_t (&dice)[4]) const;

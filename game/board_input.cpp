@@ -11,6 +11,10 @@ void CBackGammonGame::OnDiceClick(int x, int y) {
   // Anyone may throw the opening roll.
   if (!IsHumanToMove() && !m_bOpeningRoll) return;
   if (!m_die[0].HitTest(x, y) && !m_die[1].HitTest(x, y)) return;
+  RollOrEndTurn();
+}
+
+void CBackGammonGame::RollOrEndTurn() {
   // The dice wait while a checker is in the player's hand.
   if (IsCarrying()) return;
   if (m_match.m_diceRoll.m_bRollPending) {
@@ -93,20 +97,19 @@ void CBackGammonGame::PickUpChecker(int row, int col, int x, int y) {
   MoveRecord& m0 = m_move[0];
   m0.fromCol = col;
   m0.fromRow = row;
-  const int p = PlayerToMove();
-  m0.playerKind = p == 1 || p == 2 ? m_match.m_nPlayerKind[p] : 0;
+  m0.playerKind = m_match.KindOf(PlayerToMove());
   m0.hit = 0;
   m0.stepNo = 0;
   AnimatePickOrDrop(0, x, y);
 
-  m_nCursorState = 3;
+  m_nCursorState = kCursorCarrying;
   SetCursor(nullptr);
   g_bCarrying = TRUE;
   DrawMoveBadges();
 }
 
 void CBackGammonGame::PutDownChecker(int row, int col, int x, int y) {
-  m_nCursorState = 2;
+  m_nCursorState = kCursorArrow;
   ShowCursorOf(IDC_ARROW);
   MoveRecord& m0 = m_move[0];
   const int mover = m_sprite.m_nOwner;
@@ -168,7 +171,7 @@ void CBackGammonGame::PutDownChecker(int row, int col, int x, int y) {
   if (!moved) return;
 
   if (rules) RecordHumanMove(CountPlayableDice(), ForcedDieValue());
-  if (m_match.m_nGameMode != 3) Host().SetModified();
+  if (m_match.m_nGameMode != kTwoComputers) Host().SetModified();
   UpdateStatusBar();
   if (rules) CheckGameOver();
 }
@@ -181,7 +184,7 @@ void CBackGammonGame::ReturnCarried() {
   }
   m_sprite.m_bActive = FALSE;
   m_sprite.m_bVisible = FALSE;
-  m_nCursorState = 2;
+  m_nCursorState = kCursorArrow;
   g_bCarrying = FALSE;
 }
 

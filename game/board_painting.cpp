@@ -200,8 +200,7 @@ void CBackGammonGame::RenderBoard(int mode) {
   RealizePalette(window);
   DrawBoard(m_hOffscreenDC, mode);
   ReleaseDC(m_hWndView, window);
-  const int mover = m_match.m_diceRoll.m_nPlayer;
-  if (mover >= 1 && mover <= 2 && m_match.m_nPlayerKind[mover] == 1) RedrawMoveBadges();
+  if (IsHumanToMove()) RedrawMoveBadges();
 }
 
 // Covers both dice in the work picture with the board, draws them anew and

@@ -19,7 +19,7 @@ ChosenMove CBackGammonGame::FindComputerMove(const BoardPoints& position, const 
   const EngineSettings& settings = m_engine[p == 2 ? 2 : 1];
   // Only a saved game can bring another type; it plays as the usual one,
   // so that the turn goes on.
-  if (settings.type == 0) {
+  if (settings.type == kEngineAtNeuralLevel) {
     return ChooseComputerMoveAtLevel(position, dice, settings.neuralLevel + 1);
   }
   SetEngineStyle(3);

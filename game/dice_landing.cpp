@@ -50,7 +50,7 @@ int CBackGammonGame::CheckGameOver() {
   const int r = GetGameResult(PositionOf(PlayerToMove()));
   if (r != ResultNone) {
     m_match.m_nWinner = PlayerToMove();
-    EndGame(1);
+    EndGame(kEndBorneOff);
   }
   return r;
 }
@@ -66,8 +66,8 @@ void CBackGammonGame::OnDiceLanded() {
     if (a == b) {
       roll.m_bMarkersHidden = 1;
       if (m_bAutomaticDoubling) {
-        // The cube has no face above 64.
-        m_match.m_nCubeValue = std::min(m_match.m_nCubeValue * 2, 64);
+        // The cube has no face above its largest value.
+        m_match.m_nCubeValue = std::min(m_match.m_nCubeValue * 2, kMaxCubeValue);
         SetEngineCubeValue(m_match.m_nCubeValue);
       }
       m_bRollAgain = 1;
@@ -95,7 +95,7 @@ void CBackGammonGame::OnDiceLanded() {
 
   if (firstMover != 0) {
     m_bPaused = 1;
-    if (m_match.m_nGameMode != 3) {
+    if (m_match.m_nGameMode != kTwoComputers) {
       const CString text = ColourName(firstMover) + " " + GameText(IDS_GOES_FIRST);
       const POINT at = ViewScreenPoint(-70, -40);
       Host().ShowTimedMessage(text, "", at.x, at.y, 140, 100, 3000);
@@ -110,7 +110,7 @@ void CBackGammonGame::OnDiceLanded() {
   m_bBoardDirty = 1;
   UpdateBoard();
 
-  const bool computer = m_match.m_nPlayerKind[roller] == 2;
+  const bool computer = m_match.m_nPlayerKind[roller] == kComputerPlayer;
   if (playable == 0) {
     ShowCursorOf(IDC_ARROW);
     if (computer) {
@@ -121,7 +121,7 @@ void CBackGammonGame::OnDiceLanded() {
     return;
   }
   if (!computer) {
-    m_nCursorState = 2;
+    m_nCursorState = kCursorArrow;
     ShowCursorOf(IDC_ARROW);
     RecordHumanRoll(playable, ForcedDieValue());
     m_bRollAgain = 0;
@@ -132,7 +132,7 @@ void CBackGammonGame::OnDiceLanded() {
   PlayComputerMove();
   roll.m_bRollPending = 1;
   roll.m_bMarkersHidden = 1;
-  m_nCursorState = 1;
+  m_nCursorState = kCursorNormal;
   ShowCursorOf(IDC_ARROW);
   if (CheckGameOver() != 0) return;
   const int next = roll.Opponent();
@@ -140,7 +140,7 @@ void CBackGammonGame::OnDiceLanded() {
   roll.m_nPlayer = next;
   m_bBoardDirty = 1;
   UpdateBoard();
-  const bool nextIsComputer = m_match.m_nPlayerKind[next] == 2;
+  const bool nextIsComputer = m_match.m_nPlayerKind[next] == kComputerPlayer;
   const bool crawfordBlocks = m_bCrawfordRule && !m_match.IsNotCrawfordGame();
   // A human who cannot double has nothing to do before rolling.
   m_bRollAgain = (m_match.m_nCubeOwner == roller && !nextIsComputer && !crawfordBlocks) || nextIsComputer;

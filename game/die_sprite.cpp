@@ -27,7 +27,7 @@ void CDieSprite::Init(HWND view, HINSTANCE instance, HPALETTE palette, int x, in
   m_y = y;
   m_nSequence = 0;
   m_nOwner = 1;
-  m_nFace = 18;
+  m_nFace = kBetweenTurnsFace;
   m_nFrame = 0;
   m_nSizeIndex = 0;
   m_bRolling = 0;
@@ -47,7 +47,7 @@ void CDieSprite::Init(HWND view, HINSTANCE instance, HPALETTE palette, int x, in
 
 void CDieSprite::SetFace(int index) {
   m_nFace = index + 1;
-  m_nFrame = (index >= 6 && index <= 16) ? index : 0;
+  m_nFrame = (m_nFace >= kFirstTumblingFace && m_nFace < kBetweenTurnsFace) ? index : 0;
 }
 
 void CDieSprite::StartRoll(BOOL forced, BOOL animated) {
@@ -104,11 +104,13 @@ void CDieSprite::Draw(HDC target, BOOL swapColors) const {
     BitBlt(target, m_x, m_y + 1, s, s, facesDC, 0, 6 * s + 1, SRCAND);
     BitBlt(target, m_x, m_y, s, s, facesDC, 0, s * (m_nFace - 1), SRCPAINT);
   } else if (m_nFrame != 0) {
-    BitBlt(target, m_x, m_y, s, s, tumbleDC, s, s * (m_nFace - 7) + 1, SRCAND);
-    BitBlt(target, m_x, m_y, s, s, tumbleDC, 0, s * (m_nFace - 7) + 1, SRCPAINT);
+    const int row = m_nFace - kFirstTumblingFace;
+    BitBlt(target, m_x, m_y, s, s, tumbleDC, s, s * row + 1, SRCAND);
+    BitBlt(target, m_x, m_y, s, s, tumbleDC, 0, s * row + 1, SRCPAINT);
   } else {
+    // The tumbling strip's last row holds the picture between turns.
     BitBlt(target, m_x, m_y, s, s, facesDC, 0, 6 * s + 1, SRCAND);
-    BitBlt(target, m_x, m_y, s, s, tumbleDC, 0, s * 11 + 1, SRCPAINT);
+    BitBlt(target, m_x, m_y, s, s, tumbleDC, 0, s * (kBetweenTurnsFace - kFirstTumblingFace) + 1, SRCPAINT);
   }
 }
 

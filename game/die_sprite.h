@@ -9,11 +9,17 @@
 
 class CArchive;
 
-// What a saved game keeps of a die: its face (1..18) and its owner (1 or 2).
+// What a die shows (m_nFace): 1..6 the number thrown, 7..17 a tumbling
+// frame, 18 the picture between turns. SetFace takes the face less one.
+inline constexpr int kFirstTumblingFace = 7;
+inline constexpr int kBetweenTurnsFace = 18;
+inline constexpr int kBetweenTurnsIndex = kBetweenTurnsFace - 1;
+
+// What a saved game keeps of a die: its face and its owner (1 or 2).
 struct SavedDie {
-  std::int32_t face = 18;
+  std::int32_t face = kBetweenTurnsFace;
   std::int32_t owner = 1;
-  bool IsWithinLimits() const { return face >= 1 && face <= 18 && (owner == 1 || owner == 2); }
+  bool IsWithinLimits() const { return face >= 1 && face <= kBetweenTurnsFace && (owner == 1 || owner == 2); }
 };
 
 // Five sequences of five tumbling frame indexes, read as
@@ -55,7 +61,7 @@ class CDieSprite {
   int m_nSequence = 0;
   int m_nSteps = 0;
   BYTE m_bRolling = 0;
-  int m_nFace = 18;
+  int m_nFace = kBetweenTurnsFace;
   int m_nForcedFace = -1;
   int m_nFrame = 0;
   int m_nSize = 0;

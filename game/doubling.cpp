@@ -45,7 +45,7 @@ void CBackGammonGame::OnDouble() {
   if (AskDuringDouble(GameText(IDS_CONFIRM_DOUBLE), MB_YESNO) != IDYES) return;
 
   bool accepted = true;
-  if (m_match.m_nGameMode == 1) {
+  if (m_match.m_nGameMode == kHumanAgainstComputer) {
     int ownAway = m_nTotalGamePoints - m_match.ScoreOf(taker);
     int oppAway = m_nTotalGamePoints - m_match.ScoreOf(doubler);
     int cube = m_match.m_nCubeValue;
@@ -53,7 +53,7 @@ void CBackGammonGame::OnDouble() {
     const BoardPoints position = PositionOf(taker);
     SetEngineLevel(m_nComputerLevel);
     accepted = ShouldComputerTake(position, ownAway, oppAway, cube) > 0;
-  } else if (m_match.m_nGameMode == 2) {
+  } else if (m_match.m_nGameMode == kTwoHumans) {
     const CString question = ColourName(taker) + " " + GameText(IDS_OTHER_ACCEPTS_DOUBLE);
     accepted = AskDuringDouble(question, MB_YESNO) == IDYES;
   }
@@ -63,7 +63,7 @@ void CBackGammonGame::OnDouble() {
   }
   AskDuringDouble(GameText(IDS_OFFER_REJECTED), MB_OK);
   m_match.m_nWinner = doubler;
-  EndGame(3);
+  EndGame(kEndDoubleRefused);
   m_bBoardDirty = 1;
   UpdateBoard();
 }
@@ -79,7 +79,7 @@ int CBackGammonGame::OfferDouble() {
   }
   AskDuringDouble(GameText(IDS_OFFER_REJECTED), MB_OK);
   m_match.m_nWinner = player;
-  EndGame(3);
+  EndGame(kEndDoubleRefused);
   m_bBoardDirty = 1;
   UpdateBoard();
   return 0;
@@ -88,9 +88,11 @@ int CBackGammonGame::OfferDouble() {
 // The computer about to roll decides whether to double the human.
 void CBackGammonGame::OfferComputerDouble(int computer, int human) {
   const CMatch& match = m_match;
-  const bool humanOpponent = match.m_nPlayerKind[human] == 1;
+  const bool humanOpponent = match.m_nPlayerKind[human] == kHumanPlayer;
   const bool crawfordBlocks = m_bCrawfordRule && !match.IsNotCrawfordGame();
-  if (!m_bDoublingEnabled || !humanOpponent || match.m_nCubeOwner == human || match.m_nCubeValue >= 64) return;
+  if (!m_bDoublingEnabled || !humanOpponent || match.m_nCubeOwner == human || match.m_nCubeValue >= kMaxCubeValue) {
+    return;
+  }
   if (!crawfordBlocks && match.ScoreOf(computer) < m_nTotalGamePoints - 1 &&
       !match.DoubleWinsMatch(m_nComputerLevel)) {
     int ownAway = m_nTotalGamePoints - match.ScoreOf(computer);

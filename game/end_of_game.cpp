@@ -13,7 +13,7 @@ void CBackGammonGame::EndGame(int reason) {
   m_bPaused = 1;
   CMatch& match = m_match;
   const int points =
-      reason == 1 ? static_cast<int>(GetGameResult(PositionOf(1))) * match.m_nCubeValue : match.m_nCubeValue;
+      reason == kEndBorneOff ? static_cast<int>(GetGameResult(PositionOf(1))) * match.m_nCubeValue : match.m_nCubeValue;
   match.AddPoints(points);
 
   const CString caption = GameText(IDS_END_OF_GAME);
@@ -23,7 +23,7 @@ void CBackGammonGame::EndGame(int reason) {
                 GameText(IDS_WINS_BY).GetString(), points, ColourName(1).GetString(), match.m_nScore[1],
                 ColourName(2).GetString(), match.m_nScore[2], GameText(IDS_TARGET_IS).GetString(),
                 m_nTotalGamePoints);
-  if (match.m_nGameMode != 3) {
+  if (match.m_nGameMode != kTwoComputers) {
     KillTimer(m_hWndView, kDiceTimer);
     Host().MessageBox(m_hWndView, text, caption, MB_OK);
   }
@@ -32,8 +32,8 @@ void CBackGammonGame::EndGame(int reason) {
 
   // The match's own target decides, as it decided the match-over flag.
   if (match.LeadScore() < match.m_nTarget) {
-    const bool next =
-        match.m_nGameMode == 3 || Host().MessageBox(m_hWndView, GameText(IDS_NEXT_GAME), caption, MB_YESNO) == IDYES;
+    const bool next = match.m_nGameMode == kTwoComputers ||
+                      Host().MessageBox(m_hWndView, GameText(IDS_NEXT_GAME), caption, MB_YESNO) == IDYES;
     if (next) {
       m_bRollAgain = 1;
       NewGame();

@@ -8,7 +8,7 @@ void ShowCursorOf(LPCSTR name) { SetCursor(LoadCursor(nullptr, name)); }
 // Both dice show the between-turns picture in the colour of the next player.
 void CBackGammonGame::PassDiceTo(int player) {
   for (CDieSprite& die : m_die) {
-    die.SetFace(17);
+    die.SetFace(kBetweenTurnsIndex);
     die.m_nOwner = player;
   }
   RedrawDice();
@@ -24,7 +24,7 @@ void CBackGammonGame::EndTurn() {
   roll.m_nPlayer = next;
   roll.m_bRollPending = 1;
   roll.m_bMarkersHidden = 1;
-  const bool nextIsComputer = m_match.m_nPlayerKind[next] == 2;
+  const bool nextIsComputer = m_match.m_nPlayerKind[next] == kComputerPlayer;
   ShowCursorOf(nextIsComputer ? IDC_WAIT : IDC_ARROW);
   m_bBoardDirty = 1;
   UpdateBoard();

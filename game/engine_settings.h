@@ -2,8 +2,12 @@
 // The computer player's settings for one side.
 #include <cstdint>
 
+// EngineSettings::type.
+inline constexpr std::int32_t kEngineAtNeuralLevel = 0;  // the engine at level neuralLevel + 1
+inline constexpr std::int32_t kMixedEngine = 1;          // the mixed engine at the game's level
+
 struct EngineSettings {
-  std::int32_t type;  // 1: the mixed engine at the game's level; 0: level neuralLevel + 1
+  std::int32_t type;
   // The profile's and the saved game's copies only: play reads the game's
   // one level, m_nComputerLevel, and hands it to the engine at each decision.
   std::int32_t level;

@@ -35,14 +35,17 @@ const NumberSetting kNumbers[] = {
     {"FreeGame", "0", Range::Flag, 0, 1, [](CBackGammonGame& g) -> int& { return g.m_bFreeGame; }},
     {"ComputerSpeed", "20", Range::Clamp, 1, 40, [](CBackGammonGame& g) -> int& { return g.m_nComputerSpeed; }},
     {"TotalGamePoints", "2", Range::Clamp, 1, 999, [](CBackGammonGame& g) -> int& { return g.m_nTotalGamePoints; }},
-    {"Game mode", "1", Range::Choice, 1, 3, [](CBackGammonGame& g) -> int& { return g.m_match.m_nGameMode; }},
+    {"Game mode", "1", Range::Choice, kHumanAgainstComputer, kTwoComputers,
+     [](CBackGammonGame& g) -> int& { return g.m_match.m_nGameMode; }},
     {"IsPointGame", "0", Range::Flag, 0, 1, [](CBackGammonGame& g) -> int& { return g.m_bIsPointGame; }},
     {"Automatic Doubling", "0", Range::Flag, 0, 1, [](CBackGammonGame& g) -> int& { return g.m_bAutomaticDoubling; }},
     {"Doubling Enabled", "1", Range::Flag, 0, 1, [](CBackGammonGame& g) -> int& { return g.m_bDoublingEnabled; }},
     {"Crawford Rule", "0", Range::Flag, 0, 1, [](CBackGammonGame& g) -> int& { return g.m_bCrawfordRule; }},
     {"<View Toolbar>", "1", Range::Flag, 0, 1, [](CBackGammonGame& g) -> int& { return g.m_bViewToolbar; }},
-    {"Engine 1 Type", "0", Range::Choice, 0, 1, [](CBackGammonGame& g) -> int& { return g.m_engine[2].type; }},
-    {"Engine 2 Type", "0", Range::Choice, 0, 1, [](CBackGammonGame& g) -> int& { return g.m_engine[1].type; }},
+    {"Engine 1 Type", "0", Range::Choice, kEngineAtNeuralLevel, kMixedEngine,
+     [](CBackGammonGame& g) -> int& { return g.m_engine[2].type; }},
+    {"Engine 2 Type", "0", Range::Choice, kEngineAtNeuralLevel, kMixedEngine,
+     [](CBackGammonGame& g) -> int& { return g.m_engine[1].type; }},
     {"Neural Engine 1 Level", "0", Range::Clamp, 0, 4, [](CBackGammonGame& g) -> int& { return g.m_engine[2].neuralLevel; }},
     {"Neural Engine 2 Level", "0", Range::Clamp, 0, 4, [](CBackGammonGame& g) -> int& { return g.m_engine[1].neuralLevel; }},
     // Read into player 2's level as well (below); written from the level in use.
@@ -78,7 +81,7 @@ void CBackGammonGame::LoadSettings() {
     const CString text = Host().GetProfileString(kSection, s.name, s.defaultText);
     int value = crt::LeadingInt(text);
     // A network game cannot be played here: it is taken as two humans.
-    if (std::strcmp(s.name, "Game mode") == 0 && value == 4) value = 2;
+    if (std::strcmp(s.name, "Game mode") == 0 && value == kNetworkGame) value = kTwoHumans;
     s.field(*this) = IntoRange(s, value);
   }
   m_engine[2].level = m_nComputerLevel;

@@ -26,7 +26,7 @@ void ForEachDieOf(int pips, int d0, int d1, Action action) {
 bool CBackGammonGame::IsNavigationBlocked() const {
   // A carried checker is off the board: restoring a position under it would
   // put a sixteenth checker on the board when it is put down.
-  return IsDiceRolling() || m_nCursorState == 3 || (IsComputerToMove() && !m_match.m_bGameOver);
+  return IsDiceRolling() || IsCarrying() || (IsComputerToMove() && !m_match.m_bGameOver);
 }
 
 void CBackGammonGame::SetPlayerToMove(int player) {

@@ -40,16 +40,6 @@ void Advance(int direction, int die, int& row, int& col) {
 
 }  // namespace
 
-bool CBackGammonGame::IsComputerToMove() const {
-  const int p = PlayerToMove();
-  return (p == 1 || p == 2) && m_match.m_nPlayerKind[p] == 2;
-}
-
-bool CBackGammonGame::IsHumanToMove() const {
-  const int p = PlayerToMove();
-  return (p == 1 || p == 2) && m_match.m_nPlayerKind[p] == 1;
-}
-
 int CBackGammonGame::MoveDistance() const { return Distance(m_move[0]); }
 
 int CBackGammonGame::StepDistance(int k) const {
@@ -289,7 +279,7 @@ BOOL CBackGammonGame::CommitHumanMove() {
   if (!IsLegalHumanMove()) return 0;
   MoveRecord& m0 = m_move[0];
   const int player = PlayerToMove();
-  const int kind = player == 1 || player == 2 ? m_match.m_nPlayerKind[player] : 0;
+  const int kind = m_match.KindOf(player);
   int last = 0;
   while (last < 4 && m_move[last + 1].inUse) ++last;
   // Recording stops for the log and the history together, so that they

@@ -38,7 +38,7 @@ void CMatch::NewMatch(int target) {
 
 void CMatch::NewGame() {
   m_nCubeValue = 1;
-  if (m_nGameMode != 3) m_nFileWordA = m_nFileWordB = 1;
+  if (m_nGameMode != kTwoComputers) m_nFileWordA = m_nFileWordB = 1;
   m_diceRoll.SetBetweenTurns();
   m_bGameOver = 0;
   m_bDoubled = 0;
@@ -66,6 +66,7 @@ void CMatch::AddPoints(int points) {
 int CMatch::LeadScore() const { return std::max(m_nScore[1], m_nScore[2]); }
 
 int CMatch::ScoreOf(int player) const { return IsPlayer(player) ? m_nScore[player] : 0; }
+int CMatch::KindOf(int player) const { return IsPlayer(player) ? m_nPlayerKind[player] : 0; }
 
 BOOL CMatch::DoubleWinsMatch(int computerLevel) const {
   if (computerLevel == 0) return 0;
@@ -76,8 +77,8 @@ BOOL CMatch::CubeHitTest(int x, int y, bool diceRolling) const {
   const bool onCube = x >= m_ptCube.x && x < m_ptCube.x + m_nCubeSize && y >= m_ptCube.y &&
                       y < m_ptCube.y + m_nCubeSize;
   const int player = m_diceRoll.m_nPlayer;
-  const bool humanToMove = IsPlayer(player) && m_nPlayerKind[player] == 1;
-  return onCube && m_nCubeValue <= 32 && !diceRolling && !m_bGameOver && humanToMove ? 1 : 0;
+  const bool humanToMove = KindOf(player) == kHumanPlayer;
+  return onCube && m_nCubeValue <= kMaxCubeValue / 2 && !diceRolling && !m_bGameOver && humanToMove ? 1 : 0;
 }
 
 void CMatch::PlaceCube(const BoardGeometryTable& geometry, int x0, int y0, int boardHeight,
@@ -134,17 +135,18 @@ void CMatch::Load(CArchive& ar) {
 }
 
 bool CMatch::IsWithinLimits() const {
-  const auto isKind = [](int kind) { return kind >= 1 && kind <= 3; };
+  const auto isKind = [](int kind) { return kind >= kHumanPlayer && kind <= kNetworkPlayer; };
   const auto isScore = [](int score) { return score >= 0 && score <= kMaxScore; };
   for (std::int32_t flag : {m_bMatchInProgress, m_bGameOver, m_bDoubled, m_bMatchOver, m_bCrawfordPlayed,
                             m_bCrawfordGame}) {
     if (!IsFlag(flag)) return false;
   }
   // Kind [0] is read for a player 0 (no roll yet) and is never written.
-  return m_nGameMode >= 1 && m_nGameMode <= 4 && m_nPlayerKind[0] == 0 && isKind(m_nPlayerKind[1]) &&
-         isKind(m_nPlayerKind[2]) && m_nWinner >= 0 && m_nWinner <= 2 && m_nCubeOwner >= 0 &&
-         m_nCubeOwner <= 2 && IsCubeValue(m_nCubeValue) && m_nTarget >= 0 && m_nTarget <= kMaxMatchTarget &&
-         isScore(m_nScore[0]) && isScore(m_nScore[1]) && isScore(m_nScore[2]) && m_diceRoll.IsWithinLimits();
+  return m_nGameMode >= kHumanAgainstComputer && m_nGameMode <= kNetworkGame && m_nPlayerKind[0] == 0 &&
+         isKind(m_nPlayerKind[1]) && isKind(m_nPlayerKind[2]) && m_nWinner >= 0 && m_nWinner <= 2 &&
+         m_nCubeOwner >= 0 && m_nCubeOwner <= 2 && IsCubeValue(m_nCubeValue) && m_nTarget >= 0 &&
+         m_nTarget <= kMaxMatchTarget && isScore(m_nScore[0]) && isScore(m_nScore[1]) && isScore(m_nScore[2]) &&
+         m_diceRoll.IsWithinLimits();
 }
 
 void CMatch::TakeSavedState(const CMatch& s) {

@@ -17,6 +17,18 @@ inline constexpr int kMaxCubeValue = 64;
 inline constexpr int kMaxGamePoints = 3 * kMaxCubeValue;
 inline constexpr int kMaxScore = kMaxMatchTarget - 1 + kMaxGamePoints;
 
+// Who plays a seat (m_nPlayerKind). No network player is made here; a saved
+// game may still name one.
+inline constexpr int kHumanPlayer = 1;
+inline constexpr int kComputerPlayer = 2;
+inline constexpr int kNetworkPlayer = 3;
+
+// Who plays the match (m_nGameMode). A network game is played as two humans.
+inline constexpr int kHumanAgainstComputer = 1;
+inline constexpr int kTwoHumans = 2;
+inline constexpr int kTwoComputers = 3;
+inline constexpr int kNetworkGame = 4;
+
 // 1, 2, 4 ... 64.
 bool IsCubeValue(int value);
 
@@ -54,8 +66,9 @@ class CMatch {
   // size and pictures and the roll's layout stay this match's own.
   void TakeSavedState(const CMatch& saved);
 
-  // The score of a player 1 or 2; 0 for any other number.
+  // The score and the kind of a player 1 or 2; 0 for any other number.
   int ScoreOf(int player) const;
+  int KindOf(int player) const;
 
   CDiceRoll m_diceRoll;
   std::int32_t m_nPlayerKind[3] = {};

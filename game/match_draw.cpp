@@ -12,8 +12,9 @@ int CubeFaceIndex(int cubeValue) {
 }
 
 bool CBackGammonGame::IsDoublingAvailableNow() const {
-  const int mover = m_match.m_diceRoll.m_nPlayer;
-  return !IsDiceRolling() && m_bDoublingEnabled && m_match.m_nCubeOwner != 3 - mover &&
+  // The roll is still pending while the dice are in the air: a double then
+  // would come after the throw.
+  return !IsDiceRolling() && m_bDoublingEnabled && m_match.m_nCubeOwner != m_match.m_diceRoll.Opponent() &&
          !(m_bCrawfordRule && m_match.m_bCrawfordGame) && m_match.m_diceRoll.m_bRollPending &&
          m_moveLog.curMove > 1;
 }

@@ -162,11 +162,11 @@ BOOL CBackGammonGame::Load(CArchive& ar) {
   body->ApplyTo(*this);
   SetEngineCubeValue(m_match.m_nCubeValue);
   SetEngineScores(m_match.m_nScore[2], m_match.m_nScore[1]);
-  if (body->flags & 1) {
+  if (body->flags & kNetworkGameFlag) {
     // A network game: there is no connection to play it through.
     Host().MessageBox(m_hWndView, GameText(IDS_NETWORK_GAME_LOADED), GameText(IDS_WARNING), MB_OK);
-    m_match.m_nGameMode = 2;
-    m_match.m_nPlayerKind[1] = m_match.m_nPlayerKind[2] = 1;
+    m_match.m_nGameMode = kTwoHumans;
+    m_match.m_nPlayerKind[1] = m_match.m_nPlayerKind[2] = kHumanPlayer;
     m_nFlags = 0;
   } else {
     SetEngineLevel(m_nComputerLevel);

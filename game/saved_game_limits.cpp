@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "engine/engine.h"
+#include "game/backgammon_game.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ bool IsStandardGeometry(const BoardGeometryTable& table) {
 // levels and styles of the engine's rows, search values the engine's
 // custom row takes.
 bool IsEngineSettings(const EngineSettings& e) {
-  return IsIn(e.type, 0, 1) && IsIn(e.level, 0, 4) && IsIn(e.style, 0, kStyleCount - 1) &&
+  return IsIn(e.type, kEngineAtNeuralLevel, kMixedEngine) && IsIn(e.level, 0, 4) && IsIn(e.style, 0, kStyleCount - 1) &&
          IsIn(e.maxDepth, 0, kMaxSearchDepth) && IsIn(e.sampledRolls, 0, kMaxSampledRolls) &&
          IsFlag(e.allRolls) && IsIn(e.neuralLevel, 0, 4);
 }
@@ -65,10 +66,10 @@ bool SavedGameBody::IsWithinLimits() const {
   if (!moveLog.IsWithinLimits() || !match.IsWithinLimits() || !history.IsWithinLimits()) return false;
   // A network game is loaded as two humans; any other game is played by
   // the kinds it names, which must be ones the game can play.
-  if (!(flags & 1)) {
-    if (!IsIn(match.m_nGameMode, 1, 3)) return false;
+  if (!(flags & kNetworkGameFlag)) {
+    if (!IsIn(match.m_nGameMode, kHumanAgainstComputer, kTwoComputers)) return false;
     for (int p = 1; p <= 2; ++p) {
-      if (!IsIn(match.m_nPlayerKind[p], 1, 2)) return false;
+      if (!IsIn(match.m_nPlayerKind[p], kHumanPlayer, kComputerPlayer)) return false;
     }
   }
   return die[0].IsWithinLimits() && die[1].IsWithinLimits();

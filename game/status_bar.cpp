@@ -23,7 +23,8 @@ BOOL CBackGammonGame::WriteStatusPanes() {
   char texts[4][128] = {};
   for (int player = 1; player <= 2; ++player) {
     const int kind = m_match.m_nPlayerKind[player];
-    const CString kindName = kind >= 1 && kind <= 3 ? GameText(kKinds[kind - 1]) : CString("");
+    const CString kindName =
+        kind >= kHumanPlayer && kind <= kNetworkPlayer ? GameText(kKinds[kind - kHumanPlayer]) : CString("");
     std::snprintf(texts[player], sizeof texts[player], "%s %s: %d", static_cast<const char*>(ColourName(player)),
                   static_cast<const char*>(kindName), m_match.m_nScore[player]);
   }

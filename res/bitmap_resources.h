@@ -1,7 +1,7 @@
 #pragma once
 // The generated pictures are Qt resources: ":/bitmaps/<NAME>.bmp" for every
-// named bitmap (":/bitmaps/128.bmp" the toolbar, ":/bitmaps/311.bmp" the splash)
-// and ":/icons/128.png" the program's icon.
+// named bitmap (":/bitmaps/128.bmp" the toolbar of IDR_MAINFRAME,
+// ":/bitmaps/311.bmp" the splash) and ":/icons/128.png" the program's icon.
 
 namespace res {
 

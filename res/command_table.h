@@ -1,7 +1,7 @@
 #pragma once
-// Menu 128, accelerator table 128 and toolbar 128 as one table: every
-// command's id, its place in the menu bar, its key, its toolbar slot and its
-// prompt ("status text\ntooltip"). The main frame is made from it; the
+// The menu, the accelerators and the toolbar of IDR_MAINFRAME as one table:
+// every command's id, its place in the menu bar, its key, its toolbar slot and
+// its prompt ("status text\ntooltip"). The main frame is made from it; the
 // document, the view and the frame map their handlers to these ids.
 #include <span>
 

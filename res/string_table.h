@@ -1,16 +1,16 @@
 #pragma once
 // The program's string table: every text that the program finds by number,
 // each once, under its name. The shell registers it with the platform's table
-// at start-up, so that LoadString, message boxes and prompts find it; menu
-// 128, its accelerators and the toolbar order are res/command_table.h beside
-// it.
+// at start-up, so that LoadString, message boxes and prompts find it; the
+// menu IDR_MAINFRAME, its accelerators and the toolbar order are
+// res/command_table.h beside it.
 #include <span>
 
 #include "platform/afx/framework_strings.h"  // AFX_IDS_APP_TITLE, the title
 #include "platform/core/string_table.h"
 #include "platform/core/win_types.h"
 
-// The document strings of the main frame's resource (id 128).
+// The document strings of the main frame's resource (IDR_MAINFRAME).
 inline constexpr UINT IDS_DOC_STRINGS = 128;
 inline constexpr UINT IDS_DOUBLING_REQUEST = 129;
 inline constexpr UINT IDS_CONFIRM_DOUBLE = 130;

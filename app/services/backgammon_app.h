@@ -31,10 +31,10 @@ class CBackGammonApp : public CWinApp, public CSoundHost {
   CString m_strDefaultExt;
   CString m_strFilterName;
 
-  // The game profile (string 366): in force at all times but while the sound
+  // The game profile (IDS_GAME_PROFILE): in force at all times but while the sound
   // settings are read or written.
   void UseGameProfile() override;
-  // The family profile one level up (string 370), for the sound settings.
+  // The family profile one level up (IDS_FAMILY_PROFILE), for the sound settings.
   void UseFamilyProfile() override;
   // Replaces the profile name by a copy of the name.
   void SetProfileName(CString name);

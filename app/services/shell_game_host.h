@@ -1,10 +1,9 @@
 #pragma once
-// The shell's side of the game's seam until the document and the view take
-// it over: the status bar through the main frame's status target, message
-// boxes and the self-closing notice, the profile through the application
-// object. The modified flag, the idle update and the sounds do nothing yet:
-// the document, the application's idle handler and the sound manager that
-// answer them do not exist.
+// The shell's side of the game's seam: the status bar through the main
+// frame's status target, message boxes and the self-closing notice, the
+// profile through the application object. The modified flag, the idle update
+// and the sounds need the document: here they do nothing, and the document's
+// host (DocumentGameHost) answers them.
 #include "game/game_host.h"
 
 class ShellGameHost : public GameHost {

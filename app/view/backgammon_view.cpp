@@ -5,7 +5,6 @@
 #include <ctime>
 
 #include "app/backgammon_doc.h"
-#include "app/game_command_rules.h"
 #include "app/game_settings_dlg.h"
 #include "app/new_game_dlg.h"
 #include "app/services/backgammon_app.h"
@@ -17,10 +16,6 @@
 #include "res/string_table.h"
 
 IMPLEMENT_DYNCREATE(CBackGammonView, CView)
-
-using command_rules::ComputerToMove;
-using command_rules::DieRolling;
-using command_rules::HumanToMove;
 
 CBackGammonView::CBackGammonView() {
   if (CBackGammonApp* app = GetBackGammonApp()) app->m_pView = this;
@@ -89,20 +84,10 @@ void CBackGammonView::OnMouseMove(UINT, CPoint point) {
   if (CBackGammonGame* game = DocumentGame()) game->OnMouseMove(point.x, point.y);
 }
 
-void CBackGammonView::RollOrEndTurn(CBackGammonGame& game) {
-  // The dice wait while a checker is in the player's hand.
-  if (game.IsCarrying()) return;
-  if (game.m_match.m_diceRoll.m_bRollPending) {
-    game.RollDice();
-  } else {
-    game.EndTurn();
-  }
-}
-
 void CBackGammonView::OnRButtonDown(UINT, CPoint) {
   CBackGammonGame* game = DocumentGame();
-  if (game == nullptr || game->m_match.m_bGameOver || DieRolling(*game)) return;
-  if (HumanToMove(*game) || game->m_bOpeningRoll) RollOrEndTurn(*game);
+  if (game == nullptr || game->m_match.m_bGameOver || game->IsDiceRolling()) return;
+  if (game->IsHumanToMove() || game->m_bOpeningRoll) game->RollOrEndTurn();
 }
 
 void CBackGammonView::OnKeyDown(UINT nChar, UINT, UINT) {
@@ -127,16 +112,18 @@ void CBackGammonView::OnKeyDown(UINT nChar, UINT, UINT) {
       game->OnKeyClick(&point);
       break;
     case VK_SPACE:
-      if (!game->m_match.m_bGameOver && HumanToMove(*game)) RollOrEndTurn(*game);
+      if (!game->m_match.m_bGameOver && game->IsHumanToMove()) game->RollOrEndTurn();
       break;
     case VK_PRIOR:
-      if (history.m_nCurrent > 1 && HumanToMove(*game) && !DieRolling(*game) &&
+      if (history.m_nCurrent > 1 && game->IsHumanToMove() && !game->IsDiceRolling() &&
           !game->m_match.m_diceRoll.m_bRollPending) {
         game->TakeBack();
       }
       break;
     case VK_NEXT:
-      if (history.m_nCurrent < history.m_nLastMove && !ComputerToMove(*game) && !DieRolling(*game)) game->Replay();
+      if (history.m_nCurrent < history.m_nLastMove && !game->IsComputerToMove() && !game->IsDiceRolling()) {
+        game->Replay();
+      }
       break;
     case VK_LEFT: game->OnArrowLeft(&point); break;
     case VK_UP: game->OnArrowUp(&point); break;
@@ -167,9 +154,9 @@ BOOL CBackGammonView::OnSetCursor(CWnd*, UINT nHitTest, UINT) {
 
 bool CBackGammonView::OffersToSave(const CBackGammonGame& game) const {
   const CMatch& match = game.m_match;
-  if (!game.m_bIsPointGame) return !match.m_bGameOver && HumanToMove(game);
+  if (!game.m_bIsPointGame) return !match.m_bGameOver && game.IsHumanToMove();
   const int target = game.m_nTotalGamePoints;
-  return !match.m_bMatchOver && match.m_nScore[1] < target && match.m_nScore[2] < target && HumanToMove(game);
+  return !match.m_bMatchOver && match.m_nScore[1] < target && match.m_nScore[2] < target && game.IsHumanToMove();
 }
 
 void CBackGammonView::OnFileNew() {
@@ -190,8 +177,8 @@ void CBackGammonView::OnFileNew() {
   game->m_match.m_nPlayerKind[2] = dlg.m_nBlack;
   game->m_match.m_nPlayerKind[1] = dlg.m_nWhite;
   if (game->m_bIsPointGame) game->m_bAutomaticDoubling = 0;
-  game->m_nFlags |= 0x200;
-  if (game->m_match.m_nGameMode != 3 && doc != nullptr) doc->SetModifiedFlag();
+  game->m_nFlags |= kNewGameCommandFlag;
+  if (game->m_match.m_nGameMode != kTwoComputers && doc != nullptr) doc->SetModifiedFlag();
   game->m_bPaused = 0;
   if (game->m_bIsPointGame) {
     game->NewMatch();

@@ -34,8 +34,6 @@ class CBackGammonView : public CView {
   void OnGameSettings();
 
  private:
-  // The roll when it is pending, else the end of the turn.
-  void RollOrEndTurn(CBackGammonGame& game);
   // Whether New Game offers to save first.
   bool OffersToSave(const CBackGammonGame& game) const;
 };

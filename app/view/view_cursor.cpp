@@ -5,11 +5,8 @@
 
 ViewCursor ChooseViewCursor(const CBackGammonGame& game, UINT hitTest) {
   if (hitTest != HTCLIENT) return {IDC_ARROW, false, TRUE};
-  if (game.m_die[0].m_bRolling || game.m_die[1].m_bRolling) return {IDC_WAIT, false, TRUE};
+  if (game.IsDiceRolling()) return {IDC_WAIT, false, TRUE};
   if (game.IsCarrying()) return {nullptr, true, FALSE};
-  const CMatch& match = game.m_match;
-  const int p = match.m_diceRoll.m_nPlayer;
-  const bool computer = (p == 1 || p == 2) && match.m_nPlayerKind[p] == 2;
-  if (!match.m_bGameOver && computer && !game.m_bOpeningRoll) return {IDC_WAIT, false, FALSE};
+  if (!game.m_match.m_bGameOver && game.IsComputerToMove() && !game.m_bOpeningRoll) return {IDC_WAIT, false, FALSE};
   return {IDC_ARROW, false, FALSE};
 }

@@ -29,7 +29,8 @@ HANDLE LoadImageA(HINSTANCE /*instance*/, LPCSTR name, UINT type, int /*width*/,
   } else {
     const QString resource = QString::fromLatin1(name);
     bytes = ReadAll(QStringLiteral(":/bitmaps/%1.bmp").arg(resource));
-    // Resource names are not case-sensitive on the original platform.
+    // A name in another letter case still finds its bitmap: all are stored
+    // under upper-case names.
     if (bytes.isEmpty()) bytes = ReadAll(QStringLiteral(":/bitmaps/%1.bmp").arg(resource.toUpper()));
   }
   if (bytes.isEmpty()) return nullptr;

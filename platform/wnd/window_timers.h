@@ -11,7 +11,8 @@
 using TIMERPROC = void (*)(HWND hwnd, UINT message, UINT_PTR idEvent, DWORD time);
 
 namespace wnd {
-// Shorter periods are raised to this: the tick the original platform delivered.
+// Shorter periods are raised to this: the dice timer asks for 1 ms, and its
+// tumbling frames are paced by this tick.
 inline constexpr UINT kMinTimerPeriodMs = 15;
 
 // The period a live timer runs with (after the floor), 0 when there is none.

@@ -21,14 +21,11 @@
 #include "app/view/backgammon_view.h"
 #include "game/backgammon_game.h"
 #include "tests/common/recording_game_host.h"
+#include "tests/common/test_support.h"
 
 namespace viewtest {
 
-struct Stack {
-  int point;  // engine point 0..25 of player 1's numbering; 0 and 25 the bars
-  int owner;
-  int count;
-};
+using testsupport::Stack;
 
 struct AskedBox {
   std::string text;

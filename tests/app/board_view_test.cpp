@@ -18,6 +18,7 @@
 #include "platform/wnd/window_timers.h"
 #include "res/command_table.h"
 #include "tests/app/board_play.h"
+#include "tests/common/test_support.h"
 
 namespace {
 
@@ -172,11 +173,7 @@ TEST_P(RightButton, RollsOrEndsTheTurn) {
   EXPECT_EQ(outcome, c.outcome);
 }
 
-INSTANTIATE_TEST_SUITE_P(States, RightButton, ::testing::ValuesIn(kRightButton), [](const auto& info) {
-  std::string name = info.param.name;
-  for (char& ch : name) if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(States, RightButton, ::testing::ValuesIn(kRightButton), testsupport::CaseName());
 
 TEST(BoardViewKeys, SpaceRollsForAHumanAndOnlySnapsThePointerForAComputer) {
   BoardViewStack s;
@@ -357,11 +354,7 @@ TEST_P(Cursor, FollowsTheStateOfTheGame) {
   ReleaseCapture();
 }
 
-INSTANTIATE_TEST_SUITE_P(States, Cursor, ::testing::ValuesIn(kCursors), [](const auto& info) {
-  std::string name = info.param.name;
-  for (char& ch : name) if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(States, Cursor, ::testing::ValuesIn(kCursors), testsupport::CaseName());
 
 // The view's commands, as the menu or an accelerator sends them, while a
 // checker is in the player's hand: nothing changes and nothing is lost.

@@ -11,6 +11,7 @@
 #include "platform/core/win_user_constants.h"
 #include "platform/wnd/cursor.h"
 #include "platform/wnd/window_timers.h"
+#include "tests/common/test_support.h"
 #include "tests/game/turn_flow.h"
 
 namespace {
@@ -171,11 +172,7 @@ TEST_P(PickUp, OnlyTheMoversOwnCheckerWhenTheRulesLetIt) {
   g.DropCarried();
 }
 
-INSTANTIATE_TEST_SUITE_P(Presses, PickUp, ::testing::ValuesIn(kPicks), [](const auto& info) {
-  std::string name = info.param.name;
-  for (char& ch : name) if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Presses, PickUp, ::testing::ValuesIn(kPicks), testsupport::CaseName());
 
 struct DropCase {
   const char* name;
@@ -252,11 +249,7 @@ TEST_P(PutDown, TheRulesDecideAndARefusedCheckerFliesBack) {
   EXPECT_EQ(g.m_match.m_diceRoll.m_nUsed > 0, c.moved);
 }
 
-INSTANTIATE_TEST_SUITE_P(Releases, PutDown, ::testing::ValuesIn(kDrops), [](const auto& info) {
-  std::string name = info.param.name;
-  for (char& ch : name) if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Releases, PutDown, ::testing::ValuesIn(kDrops), testsupport::CaseName());
 
 // The hit checker leaves the point last: the hitting checker settles first,
 // then the hit one flies to the next slot of its own bar.
@@ -412,11 +405,7 @@ TEST_P(DiceClick, RollsOrEndsTheTurnForTheHumanToMove) {
   EXPECT_EQ(outcome, c.outcome);
 }
 
-INSTANTIATE_TEST_SUITE_P(Clicks, DiceClick, ::testing::ValuesIn(kDiceClicks), [](const auto& info) {
-  std::string name = info.param.name;
-  for (char& ch : name) if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Clicks, DiceClick, ::testing::ValuesIn(kDiceClicks), testsupport::CaseName());
 
 TEST(CubeClick, OffersADoubleOnlyWithDoublingEnabled) {
   for (const bool enabled : {true, false}) {

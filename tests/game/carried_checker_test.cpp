@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/move_badges.h"
+#include "tests/common/test_support.h"
 #include "tests/game/saved_body.h"
 #include "tests/game/turn_flow.h"
 
@@ -141,11 +142,7 @@ TEST(WhileCarrying, TheDiceWaitForTheCheckerToBePutDown) {
   EXPECT_TRUE(f.TimerRunning());
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, WhileCarrying, ::testing::ValuesIn(kCommands), [](const auto& info) {
-  std::string name = info.param.name;
-  for (char& ch : name) if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Commands, WhileCarrying, ::testing::ValuesIn(kCommands), testsupport::CaseName());
 
 // Put back without a move: the checker is on its cell again and nothing was recorded.
 TEST(WhileCarrying, ReturnCarriedPutsTheCheckerBack) {

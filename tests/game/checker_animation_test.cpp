@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/tick_time.h"
+#include "tests/common/test_support.h"
 #include "tests/game/turn_flow.h"
 
 namespace {
@@ -112,9 +113,7 @@ TEST_P(AnimationPaths, WithoutAnimationTheStepsAre300Pixels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, AnimationPaths, ::testing::ValuesIn(kPaths), [](const auto& info) {
-  std::string name = std::string(info.param.name) + " size " + std::to_string(info.param.size);
-  for (char& ch : name) if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-  return name;
+  return testsupport::TestName(std::string(info.param.name) + " size " + std::to_string(info.param.size));
 });
 
 // The pause after each step is the size index - "AnimationSpeed" + 40 ms;

@@ -89,8 +89,7 @@ TEST(ComputerMoves, TwoStepsOntoOneBlotHitItOnce) {
 // Player 2's steps carry positive dice, and its dice are struck as played.
 TEST(ComputerMoves, PlayerTwoMarksTheDiceItPlays) {
   TurnFlow f;
-  LandComputerRoll(f, 2, {{1, 1, 2}, {12, 1, 5}, {17, 1, 3}, {19, 1, 5}, {24, 2, 2}, {13, 2, 5}, {8, 2, 3}, {6, 2, 5}},
-                   6, 4);
+  LandComputerRoll(f, 2, testsupport::kStartPosition, 6, 4);
   const CBackGammonGame& g = f.game();
   const std::vector<MoveRecord> steps = LoggedSteps(g);
   ASSERT_EQ(steps.size(), 2u);
@@ -133,8 +132,7 @@ TEST(ComputerMoves, PausesBetweenSteps) {
 
 // The engine type a saved game may bring: anything but 0 plays as the usual engine.
 TEST(ComputerMoves, AnUnknownEngineTypePlaysAsTheUsualOne) {
-  const std::vector<Stack> start = {{1, 1, 2},  {12, 1, 5}, {17, 1, 3}, {19, 1, 5},
-                                    {24, 2, 2}, {13, 2, 5}, {8, 2, 3},  {6, 2, 5}};
+  const std::vector<Stack>& start = testsupport::kStartPosition;
   // The computer's move with its engine of that type, from one generator state.
   const auto play = [&](int type) {
     TurnFlow f;
@@ -179,7 +177,7 @@ class Hints : public ::testing::Test {
     g.m_nComputerLevel = 1;
     g.NewGame();
     g.m_bOpeningRoll = 0;
-    f_.SetPosition({{1, 1, 2}, {12, 1, 5}, {17, 1, 3}, {19, 1, 5}, {24, 2, 2}, {13, 2, 5}, {8, 2, 3}, {6, 2, 5}});
+    f_.SetPosition(testsupport::kStartPosition);
     g.m_match.m_diceRoll.m_nPlayer = 2;
     f_.NextRollShows(6, 4);
     f_.Gesture();

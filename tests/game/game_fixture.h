@@ -5,14 +5,11 @@
 #include <vector>
 
 #include "game/backgammon_game.h"
+#include "tests/common/test_support.h"
 
 namespace gametest {
 
-struct Stack {
-  int point;  // engine point 0..25 (player 1's numbering)
-  int owner;
-  int count;
-};
+using testsupport::Stack;
 
 class GameFixture {
  public:

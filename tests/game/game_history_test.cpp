@@ -5,6 +5,8 @@
 #include <cstring>
 #include <memory>
 
+#include "tests/common/test_support.h"
+
 namespace {
 
 BoardGrid GridWith(int marker) {
@@ -120,12 +122,7 @@ TEST_P(HistoryNavigation, MovesTheCurrentEntry) {
   EXPECT_EQ(m.die, GetParam().returnedDie);
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, HistoryNavigation, ::testing::ValuesIn(kNavigation),
-                         [](const auto& info) {
-                           std::string name = info.param.name;
-                           for (char& c : name) if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Entries, HistoryNavigation, ::testing::ValuesIn(kNavigation), testsupport::CaseName());
 
 TEST(GameHistory, GoToFirstAndLast) {
   auto h = std::make_unique<CGameHistory>();

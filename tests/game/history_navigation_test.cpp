@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/engine.h"
+#include "tests/common/test_support.h"
 #include "tests/game/legal_turns.h"
 
 namespace {
@@ -157,12 +158,7 @@ TEST_P(Navigation, RestoresTheEntry) {
   EXPECT_EQ(f->CheckersOf(2), 15);
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, Navigation, ::testing::ValuesIn(kCases),
-                         [](const auto& info) {
-                           std::string name = info.param.name;
-                           for (char& ch : name) if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Commands, Navigation, ::testing::ValuesIn(kCases), testsupport::CaseName());
 
 TEST(NavigationDice, ADoubleTakenBackGivesBackEveryDieItUsed) {
   const struct { const char* name; std::vector<gametest::Stack> stacks; int face; int from, to; int used; } cases[] = {

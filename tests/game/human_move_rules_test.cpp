@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "tests/common/test_support.h"
 #include "tests/game/game_fixture.h"
 
 namespace {
@@ -102,12 +103,7 @@ TEST_P(HumanMoveRules, AcceptsOrRefusesTheDrop) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Drops, HumanMoveRules, ::testing::ValuesIn(kRules),
-                         [](const auto& info) {
-                           std::string name = info.param.name;
-                           for (char& ch : name) if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Drops, HumanMoveRules, ::testing::ValuesIn(kRules), testsupport::CaseName());
 
 TEST(HumanMoveRules, TwoDiceMoveLogsTwoStepsWithTheHitOnTheLast) {
   GameFixture f;

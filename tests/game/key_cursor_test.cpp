@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/move_badges.h"
+#include "tests/common/test_support.h"
 #include "tests/game/turn_flow.h"
 
 namespace {
@@ -124,11 +125,7 @@ TEST_P(KeyStops, EachKeyTakesThePointerToTheNextStop) {
   EXPECT_EQ(p.y, expected.y);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, KeyStops, ::testing::ValuesIn(kStops), [](const auto& info) {
-  std::string name = info.param.name;
-  for (char& ch : name) if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Keys, KeyStops, ::testing::ValuesIn(kStops), testsupport::CaseName());
 
 // The top checker's slot, the next free one while a checker is carried, never
 // beyond the sixth; the trays' slots as they are drawn.

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "tests/common/test_support.h"
+
 namespace {
 
 MoveRecord Step(int kind, int stepNo, int die = 3, int hit = 0) {
@@ -83,12 +85,7 @@ TEST_P(MoveLogScript, EndsAtTheExpectedCursors) {
   EXPECT_EQ(log->lastMove, GetParam().lastMove);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, MoveLogScript, ::testing::ValuesIn(kScripts),
-                         [](const auto& info) {
-                           std::string name = info.param.name;
-                           for (char& c : name) if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Scripts, MoveLogScript, ::testing::ValuesIn(kScripts), testsupport::CaseName());
 
 TEST(MoveLog, ResetClearsRecordsAndCursorsAndTheFirstRollIsRollOne) {
   auto log = std::make_unique<CMoveLog>();

@@ -21,8 +21,7 @@ using flowtest::Settings;
 using flowtest::TurnFlow;
 using gametest::Stack;
 
-const std::vector<Stack> kStart = {{1, 1, 2},  {12, 1, 5}, {17, 1, 3}, {19, 1, 5},
-                                   {24, 2, 2}, {13, 2, 5}, {8, 2, 3},  {6, 2, 5}};
+const std::vector<Stack>& kStart = testsupport::kStartPosition;
 // Player 1 well ahead with contact: at level 0 it doubles.
 const std::vector<Stack> kWhiteAhead = {{19, 1, 2}, {20, 1, 3}, {21, 1, 3}, {22, 1, 3}, {23, 1, 2}, {13, 1, 2},
                                         {24, 2, 2}, {6, 2, 4},  {5, 2, 3},  {4, 2, 3},  {8, 2, 3}};

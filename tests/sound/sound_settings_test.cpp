@@ -18,6 +18,7 @@
 #include "platform/afx/win_app.h"
 #include "platform/wnd/window_handle.h"
 #include "sound/sound_manager.h"
+#include "tests/common/test_support.h"
 #include "tests/common/test_environment.h"
 #include "tests/sound/support/wav_fixtures.h"
 
@@ -148,13 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"stone missing keeps off", {0, -45, 3, 0}, Sounds::StoneMissing, false, 3, 0, {0, -45, 3, 0}},
         Case{"no device keeps the effects", {1, -20, 2, -30}, Sounds::NoDevice, true, 2, -30, {1, -20, 2, -30}},
         Case{"no device and nothing stored", {}, Sounds::NoDevice, true, 4, 0, {1, 0, 4, 0}}),
-    [](const ::testing::TestParamInfo<Case>& info) {
-      std::string name = info.param.name;
-      for (char& ch : name) {
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-      }
-      return name;
-    });
+    testsupport::CaseName());
 
 // Volumes far outside the sliders' range, as a damaged or hand-edited
 // settings file holds them: the Sound Settings dialog shows each at the

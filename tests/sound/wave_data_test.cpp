@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "sound/wave_data.h"
+#include "tests/common/test_support.h"
 #include "tests/common/test_environment.h"
 #include "tests/sound/support/wav_fixtures.h"
 
@@ -118,14 +119,7 @@ TEST_P(WaveReader, ReadsOrRefusesTheFileAsAWholeAndAsAStream) {
   EXPECT_EQ(stream.ReadData(&dest, 4), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, WaveReader, ::testing::ValuesIn(Fixtures()),
-                         [](const ::testing::TestParamInfo<Fixture>& info) {
-                           std::string name = info.param.name;
-                           for (char& c : name) {
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                           }
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Fixtures, WaveReader, ::testing::ValuesIn(Fixtures()), testsupport::CaseName());
 
 TEST(WaveData, AnImageGivesAtMostTheLimitAndAStreamReadsOnToItsEnd) {
   const auto path = testenv::FreshDir() / "sound.wav";
