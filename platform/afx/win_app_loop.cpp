@@ -62,9 +62,9 @@ void CWinApp::DoWaitCursor(int nCode) {
 }
 
 void CWinApp::WinHelp(DWORD_PTR dwData, UINT nCmd) {
-  const CWnd* main = AfxGetMainWnd();
+  const CWnd* owner = AfxGetMainWnd();
   const char* file = m_pszHelpFilePath != nullptr ? m_pszHelpFilePath : "";
-  if (::WinHelp(main != nullptr ? main->GetSafeHwnd() : nullptr, file, nCmd, dwData) || nCmd == HELP_QUIT) return;
+  if (::WinHelp(owner != nullptr ? owner->GetSafeHwnd() : nullptr, file, nCmd, dwData) || nCmd == HELP_QUIT) return;
   CString text;
   AfxFormatString1(text, AFX_IDP_FAILED_TO_LAUNCH_HELP, file);
   AfxMessageBox(text, MB_OK);

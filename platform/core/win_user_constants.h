@@ -58,4 +58,3 @@ inline constexpr int SM_CYSCREEN = 1;
 inline constexpr UINT HELP_CONTEXT = 0x0001;
 inline constexpr UINT HELP_QUIT = 0x0002;
 inline constexpr UINT HELP_CONTENTS = 0x0003;
-inline constexpr UINT HELP_FINDER = 0x000B;

@@ -112,7 +112,6 @@ BOOL WinHelp(HWND hWndMain, LPCSTR lpszHelp, UINT uCommand, ULONG_PTR) {
     delete window.data();
     return TRUE;
   }
-  if (uCommand != HELP_CONTENTS && uCommand != HELP_FINDER && uCommand != HELP_CONTEXT) return FALSE;
   if (lpszHelp == nullptr || *lpszHelp == '\0' || qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
     return FALSE;
   }
@@ -125,7 +124,7 @@ BOOL WinHelp(HWND hWndMain, LPCSTR lpszHelp, UINT uCommand, ULONG_PTR) {
     // A window left open must not outlive the application object.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, window.data(), [] { delete Window().data(); });
   }
-  if (const QWidget* main = wnd::WidgetOf(hWndMain)) window->setWindowIcon(main->windowIcon());
+  if (const QWidget* owner = wnd::WidgetOf(hWndMain)) window->setWindowIcon(owner->windowIcon());
   window->Open(QUrl::fromLocalFile(info.absoluteFilePath()));
   window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
   window->show();

@@ -16,10 +16,11 @@
 
 class QWidget;
 
-// HELP_CONTENTS, HELP_FINDER and HELP_CONTEXT (the pages have no context
-// numbers) show the file, raising the window when it is already open;
-// HELP_QUIT closes the window. FALSE, with nothing shown, when the file cannot
-// be read or the command is another.
+// HELP_QUIT closes the window. Every other command (HELP_CONTENTS, and
+// HELP_CONTEXT, since the pages have no context numbers) shows the file's
+// page, raising the window when it is already open; the window takes the icon
+// of hWndMain's window. FALSE, with nothing shown, when the file cannot be
+// read.
 BOOL WinHelp(HWND hWndMain, LPCSTR lpszHelp, UINT uCommand, ULONG_PTR dwData);
 
 namespace wnd {
