@@ -6,6 +6,7 @@
 #include "app/about_dlg.h"
 #include "app/backgammon_doc.h"
 #include "app/backgammon_doc_template.h"
+#include "app/help_file.h"
 #include "app/view/backgammon_view.h"
 #include "app/main_frame.h"
 #include "app/services/backgammon_app.h"
@@ -30,6 +31,8 @@ BOOL CBackGammonApp::InitInstance() {
     AfxPostQuitMessage(1);
     return FALSE;
   }
+
+  SetHelpFilePath(FindHelpContents(HelpRoots()).string().c_str());
 
   CCommandLineInfo cmdInfo;
   ParseCommandLine(cmdInfo);

@@ -75,8 +75,8 @@ class CBackGammonDoc : public CDocument {
   void OnUpdateScreenSize1024(CCmdUI* pCmdUI);
   void OnUpdateScreenSize800(CCmdUI* pCmdUI);
   void OnUpdateScreenSize640(CCmdUI* pCmdUI);
+  // The help window at the help's contents page; enabled in every state.
   void OnOnlineHelp();
-  // Greyed: no help file ships with the program.
   void OnUpdateOnlineHelp(CCmdUI* pCmdUI);
 
   DocumentGameHost m_host;

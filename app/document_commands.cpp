@@ -110,4 +110,5 @@ void CBackGammonDoc::OnUpdateScreenSize640(CCmdUI* pCmdUI) { UpdateScreenSize(pC
 void CBackGammonDoc::OnOnlineHelp() {
   if (CWinApp* app = AfxGetApp()) app->WinHelp(0, HELP_CONTENTS);
 }
-void CBackGammonDoc::OnUpdateOnlineHelp(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
+// The help changes nothing in the game: open to it even with a checker in the hand.
+void CBackGammonDoc::OnUpdateOnlineHelp(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }

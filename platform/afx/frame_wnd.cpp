@@ -24,6 +24,7 @@
 #include "platform/afx/status_bar.h"
 #include "platform/afx/view.h"
 #include "platform/afx/win_app.h"
+#include "platform/wnd/help_viewer.h"
 #include "platform/wnd/input_messages.h"
 #include "platform/wnd/window_handle.h"
 
@@ -604,6 +605,11 @@ void CFrameWnd::OnClose() {
   }
   if (doc != nullptr) doc->PreCloseFrame(this);
   DestroyWindow();
+}
+
+void CFrameWnd::OnDestroy() {
+  CWinApp* app = AfxGetApp();
+  if (app != nullptr && app->m_pMainWnd == this) ::WinHelp(m_hWnd, nullptr, HELP_QUIT, 0);
 }
 
 void CFrameWnd::PostNcDestroy() {

@@ -106,6 +106,8 @@ class CFrameWnd : public CWnd {
   // The framework's close: the document's save offer, then for the main
   // window every document closed (the frame with them) and the program ends.
   void OnClose() override;
+  // The main window's end closes the help window.
+  void OnDestroy() override;
   void PostNcDestroy() override;
   void DragAcceptFiles(BOOL bAccept = TRUE) override;
   // The files dropped on the frame, after the drop has finished: each is

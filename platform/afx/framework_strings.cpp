@@ -16,6 +16,7 @@ CString AfxFrameworkString(UINT nID) {
     case AFX_IDP_FAILED_TO_SAVE_DOC: return "Failed to save document.";
     case AFX_IDP_FAILED_INVALID_FORMAT: return "Unexpected file format.";
     case AFX_IDP_FAILED_TO_CREATE_DOC: return "Failed to create empty document.";
+    case AFX_IDP_FAILED_TO_LAUNCH_HELP: return "The help file \"%1\" could not be found.";
     default: return CString();
   }
 }

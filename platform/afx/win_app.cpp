@@ -57,6 +57,7 @@ CWinApp::~CWinApp() {
   std::free(const_cast<char*>(m_pszAppName));
   std::free(const_cast<char*>(m_pszRegistryKey));
   std::free(const_cast<char*>(m_pszProfileName));
+  std::free(const_cast<char*>(m_pszHelpFilePath));
   if (g_app == this) g_app = nullptr;
 }
 
@@ -65,6 +66,8 @@ void CWinApp::SetRegistryKey(const char* registryKey) {
   Replace(m_pszProfileName, AfxGetAppName());
   m_settings.reset();
 }
+
+void CWinApp::SetHelpFilePath(const char* path) { Replace(m_pszHelpFilePath, path); }
 
 void CWinApp::SetRegistryKey(UINT idRegistryKey) {
   CString key;

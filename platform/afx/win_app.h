@@ -26,9 +26,6 @@
 #include "platform/core/win_types.h"
 #include "platform/core/win_user_constants.h"
 
-inline constexpr UINT HELP_CONTEXT = 0x0001;
-inline constexpr UINT HELP_CONTENTS = 0x0003;
-
 class CCommandLineInfo;
 class CDocTemplate;
 class CDocument;
@@ -92,8 +89,11 @@ class CWinApp : public CCmdTarget {
   // this platform expects, not at run time.
   void EnableShellOpen() {}
   void RegisterShellFileTypes(BOOL /*bCompat*/ = FALSE) {}
-  // The program's help; the default has none to show.
+  // The help file (m_pszHelpFilePath) in the help viewer: HELP_CONTENTS opens
+  // it at its contents page. A file that cannot be read is reported by name.
   virtual void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT);
+  // Replaces m_pszHelpFilePath by a copy of the path.
+  void SetHelpFilePath(const char* path);
 
   // Settings go under Software\<key>; the profile name becomes the application's name.
   void SetRegistryKey(const char* registryKey);
@@ -125,6 +125,9 @@ class CWinApp : public CCmdTarget {
   const char* m_pszAppName = nullptr;      // owned (malloc'd)
   const char* m_pszRegistryKey = nullptr;  // owned (malloc'd)
   const char* m_pszProfileName = nullptr;  // owned (malloc'd); replaced by the application at run time
+  // owned (malloc'd): the help file, by default the program's path with
+  // ".html"; the application puts its own at start-up.
+  const char* m_pszHelpFilePath = nullptr;
 
  private:
   QSettings& Settings();

@@ -1,4 +1,4 @@
-// The application's message loop, idle time and message filter.
+// The application's message loop, idle time, message filter and help.
 #include <QApplication>
 #include <QFileInfo>
 #include <QTimer>
@@ -6,10 +6,13 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/afx/afx_message_box.h"
 #include "platform/afx/frame_wnd.h"
+#include "platform/afx/framework_strings.h"
 #include "platform/afx/idle.h"
 #include "platform/afx/message_filter.h"
 #include "platform/afx/win_app.h"
+#include "platform/wnd/help_viewer.h"
 
 int CWinApp::Run() {
   afx::InstallMessageFilter();
@@ -58,7 +61,14 @@ void CWinApp::DoWaitCursor(int nCode) {
   }
 }
 
-void CWinApp::WinHelp(DWORD_PTR, UINT) {}
+void CWinApp::WinHelp(DWORD_PTR dwData, UINT nCmd) {
+  const CWnd* owner = AfxGetMainWnd();
+  const char* file = m_pszHelpFilePath != nullptr ? m_pszHelpFilePath : "";
+  if (::WinHelp(owner != nullptr ? owner->GetSafeHwnd() : nullptr, file, nCmd, dwData) || nCmd == HELP_QUIT) return;
+  CString text;
+  AfxFormatString1(text, AFX_IDP_FAILED_TO_LAUNCH_HELP, file);
+  AfxMessageBox(text, MB_OK);
+}
 
 void AfxPostQuitMessage(int nExitCode) {
   CWinApp* app = AfxGetApp();
@@ -83,6 +93,8 @@ int AfxWinMain(int& argc, char** argv) {
   for (qsizetype i = 1; i < args.size(); ++i) app->m_args.emplace_back(args[i].toUtf8().toStdString());
   std::free(const_cast<char*>(app->m_pszExeName));
   app->m_pszExeName = ::strdup(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toUtf8().constData());
+  const QFileInfo exe(QCoreApplication::applicationFilePath());
+  app->SetHelpFilePath((exe.absolutePath() + u'/' + exe.completeBaseName() + QStringLiteral(".html")).toUtf8().constData());
   afx::InstallMessageFilter();
   if (!app->InitInstance()) {
     if (app->m_pMainWnd != nullptr) app->m_pMainWnd->DestroyWindow();

@@ -3,6 +3,7 @@
 // input_translation.h), for platform/, app/ and the tools. The game includes
 // the Qt-free headers it uses one by one.
 #include "platform/wnd/cursor.h"
+#include "platform/wnd/help_viewer.h"
 #include "platform/wnd/input_messages.h"
 #include "platform/wnd/input_translation.h"
 #include "platform/wnd/message_box.h"

@@ -175,7 +175,7 @@ TEST_P(CommandEnabling, FollowsTheStateOfTheGame) {
   EXPECT_TRUE(now.others.at(ID_VIEW_SCREEN_SIZE_640));
   EXPECT_EQ(now.others.at(ID_VIEW_SCREEN_SIZE_800), CMainFrame::GetMaxScreenSize() >= 1);
   EXPECT_EQ(now.others.at(ID_VIEW_SCREEN_SIZE_1024), CMainFrame::GetMaxScreenSize() >= 2);
-  EXPECT_FALSE(now.others.at(ID_HELP_ONLINE_HELP));  // no help file ships
+  EXPECT_TRUE(now.others.at(ID_HELP_ONLINE_HELP));  // it changes nothing in the game
 }
 
 INSTANTIATE_TEST_SUITE_P(States, CommandEnabling, ::testing::ValuesIn(kStates),

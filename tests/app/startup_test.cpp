@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTextBrowser>
 #include <QToolBar>
 #include <QWidget>
 
@@ -22,7 +23,9 @@
 #include "app/services/backgammon_app.h"
 #include "app/splash_window.h"
 #include "platform/afx/view.h"
+#include "platform/wnd/help_viewer.h"
 #include "platform/wnd/message_box.h"
+#include "res/command_table.h"
 #include "tests/common/test_environment.h"
 
 namespace fs = std::filesystem;
@@ -175,6 +178,46 @@ TEST_F(StartUp, QuitWritesBarsPlacementSoundGameAndRecentFilesInThatOrder) {
   EXPECT_EQ(placement, (std::vector<std::string>{"IDS_REG_WINDOW_SETTINGS/flags", "IDS_REG_WINDOW_SETTINGS/Show",
                                                  "IDS_REG_WINDOW_SETTINGS/WPSizeIndex", "IDS_REG_WINDOW_SETTINGS/Top",
                                                  "IDS_REG_WINDOW_SETTINGS/Left"}));
+}
+
+// The help found beside the program (the working directory has none), opened
+// by the menu at its contents, and closed with the main window.
+TEST_F(StartUp, HelpOnlineHelpOpensTheHelpBesideTheProgramAtItsContents) {
+  app_.m_args = {"-Embedding"};
+  ASSERT_TRUE(app_.InitInstance());
+  const fs::path contents = fs::canonical(fs::path(BG_BINARY_DIR) / "Help" / "index.html");
+  ASSERT_NE(app_.m_pszHelpFilePath, nullptr);
+  EXPECT_EQ(fs::path(app_.m_pszHelpFilePath), contents);
+
+  auto* window = qobject_cast<QMainWindow*>(Frame()->GetWidget());
+  ASSERT_NE(window, nullptr);
+  QMenu* help = nullptr;
+  for (QAction* top : window->menuBar()->actions()) {
+    if (top->text() == "&Help") help = top->menu();
+  }
+  ASSERT_NE(help, nullptr);
+  emit help->aboutToShow();
+  QAction* item = Frame()->CommandAction(ID_HELP_ONLINE_HELP);
+  ASSERT_TRUE(item->isEnabled());
+  std::vector<std::string> asked;
+  wnd::SetMessageBoxAnswer([&asked](HWND, LPCSTR text, LPCSTR, UINT) {
+    asked.emplace_back(text);
+    return IDOK;
+  });
+  item->trigger();
+  emit help->aboutToHide();
+  for (int i = 0; i < 50 && wnd::HelpWindow() == nullptr; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  wnd::SetMessageBoxAnswer(nullptr);
+  EXPECT_TRUE(asked.empty());
+  QWidget* shown = wnd::HelpWindow();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->windowTitle().toStdString(), "Contents - Vostrelle Backgammon Help");
+  auto* browser = shown->findChild<QTextBrowser*>("browser");
+  ASSERT_NE(browser, nullptr);
+  EXPECT_EQ(fs::path(browser->source().toLocalFile().toStdString()), contents);
+
+  Frame()->DestroyWindow();
+  EXPECT_EQ(wnd::HelpWindow(), nullptr);
 }
 
 TEST_F(StartUp, NoToTheQuestionOrCancelInTheSaveOfferWritesNothingAndGoesOn) {

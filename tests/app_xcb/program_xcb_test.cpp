@@ -222,6 +222,59 @@ TEST_F(ProgramXcb, AsAPersonStartsItFromAnotherFolderPlaysAndQuits) {
   EXPECT_TRUE(profile.contains("Vostrelle1/Backgammon/Quessel Software-Summary/Bars"));
 }
 
+// Help, Online Help: the help's own window at the contents, beside the main
+// window; a link followed from the keyboard and Back; asked again, the same
+// one window; and the program ends as usual with the help open.
+TEST_F(ProgramXcb, OnlineHelpOpensTheHelpWindowAtItsContents) {
+  const QString contents = QStringLiteral("Contents - Vostrelle Backgammon Help");
+  const auto helpWindows = [] {
+    int n = 0;
+    for (const program::Window& w : program::MappedWindows()) n += w.title.endsWith("Vostrelle Backgammon Help") ? 1 : 0;
+    return n;
+  };
+  const fs::path elsewhere = testenv::FreshDir("elsewhere");
+  program::Run run(program::BuiltProgram(), elsewhere, {"-Embedding"});
+  program::Window main{};
+  ASSERT_TRUE(program::WaitForTitle(kMainTitle, &main, 10000)) << run.Output().toStdString();
+  EXPECT_EQ(helpWindows(), 0);
+  Over(main);
+  Keys(XK_h, {XK_Alt_L}, 400);
+  Keys(XK_o, {}, 300);
+  program::Window help{};
+  ASSERT_TRUE(program::WaitForTitle(contents, &help)) << "no help window";
+  EXPECT_NE(help.id, main.id);
+  EXPECT_GE(help.rect.width(), 600);
+  for (const program::Window& w : program::MappedWindows()) EXPECT_NE(w.title, kAppTitle) << "no message";
+  xinput::Settle(500);
+  program::WaitForTitle(contents, &help, 3000);
+  EXPECT_TRUE(program::Shot("help_contents", help.frame));
+
+  Over(help);
+  Keys(XK_Tab);
+  Keys(XK_Return, {}, 500);
+  ASSERT_TRUE(program::WaitForTitle("The board - Vostrelle Backgammon Help", &help));
+  xinput::Settle(300);
+  EXPECT_TRUE(program::Shot("help_board", help.frame));
+  Keys(XK_b, {XK_Alt_L}, 400);
+  ASSERT_TRUE(program::WaitForTitle(contents, &help));
+
+  Over(Main());
+  Keys(XK_h, {XK_Alt_L}, 400);
+  Keys(XK_o, {}, 500);
+  ASSERT_TRUE(program::WaitForTitle(contents, &help));
+  EXPECT_EQ(helpWindows(), 1);
+
+  Over(Main());
+  Keys(XK_f, {XK_Alt_L}, 300);
+  Keys(XK_x);
+  program::Window box{};
+  ASSERT_TRUE(program::WaitForTitle(kAppTitle, &box));
+  Over(box);
+  Keys(XK_y, {XK_Alt_L}, 400);
+  EXPECT_EQ(run.WaitForExit(), 0) << run.Output().toStdString();
+  EXPECT_EQ(helpWindows(), 0);
+}
+
 // Without usable weights the program says so before any window of its own
 // shows, and ends with 1.
 TEST_F(ProgramXcb, WithoutUsableWeightsItTellsAndEndsWithOne) {
@@ -302,7 +355,8 @@ TEST_F(ProgramXcb, TheCommandLineChoosesSplashAndFile) {
 }
 
 // Installed to a prefix of its own and started from elsewhere: it finds its
-// weights (the window shows) and its sounds (the music plays from the tree).
+// weights (the window shows), its sounds (the music plays from the tree) and
+// its help.
 TEST_F(ProgramXcb, TheInstalledProgramStartsFromAnotherFolder) {
   const fs::path prefix = testenv::FreshDir("prefix");
   const std::string install =
@@ -313,6 +367,11 @@ TEST_F(ProgramXcb, TheInstalledProgramStartsFromAnotherFolder) {
   program::Window main{};
   ASSERT_TRUE(program::WaitForTitle(kMainTitle, &main, 10000)) << run.Output().toStdString();
   EXPECT_TRUE(WaitHoldsFileBelow(run.Pid(), prefix / "lib" / "vostrelle-backgammon" / "Sounds"));
+  // And its help.
+  Over(main);
+  Keys(XK_h, {XK_Alt_L}, 400);
+  Keys(XK_o, {}, 300);
+  EXPECT_TRUE(program::WaitForTitle("Contents - Vostrelle Backgammon Help", nullptr));
 }
 
 // Started and quit with the leak check on, as the sanitizer build is run by

@@ -19,6 +19,8 @@ check() {  # check <what> <command...>
 home="$prefix/lib/vostrelle-backgammon"
 check "the program, with the weights beside it" test -x "$home/bin/vostrelle-backgammon" -a -f "$home/bin/GURU.BIN"
 check "the sounds in ../Sounds from the program" test -f "$home/Sounds/stone.wav" -a -f "$home/Sounds/DIE01.wav"
+check "the help in ../Help from the program, with its pictures" \
+  test -f "$home/Help/index.html" -a -f "$home/Help/board.html" -a -f "$home/Help/board-start.png"
 check "<prefix>/bin/vostrelle-backgammon leads to the program" \
   test "$(readlink -f "$prefix/bin/vostrelle-backgammon")" = "$(readlink -f "$home/bin/vostrelle-backgammon")"
 desktop="$prefix/share/applications/vostrelle-backgammon.desktop"
