@@ -45,7 +45,6 @@ void CTimedMessageDlg::CreateControls(QDialog* dialog) {
   auto* ok = new QPushButton(QStringLiteral("OK"), dialog);
   ok->setDefault(true);
   AddControl(IDOK, ok);
-  dialog->setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 }
 
 BOOL CTimedMessageDlg::OnInitDialog() {

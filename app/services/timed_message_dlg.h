@@ -11,6 +11,8 @@ class CTimedMessageDlg : public CDialog {
 
   // Places the box (outer size cx x cy at screen point x, y) and runs it:
   // IDOK, or IDCANCEL when closed by the close box. A time-out of 0 never ends it.
+  // A caption too long for cx widens the box, as a dialog's (dialog.h): to
+  // the right of x, or leftwards as far as the screen's right edge needs.
   int ShowMessage(LPCSTR text, LPCSTR caption, int x, int y, int cx, int cy, UINT timeout);
 
   // TRUE once timeout milliseconds have passed since start, measured in 32-bit

@@ -14,6 +14,7 @@
 #include <QSlider>
 
 #include "platform/afx/win_app.h"
+#include "platform/wnd/dialog_frame.h"
 #include "platform/wnd/input_messages.h"
 #include "platform/wnd/window_handle.h"
 
@@ -199,7 +200,7 @@ INT_PTR CDialog::DoModal() {
   auto* widget = new DialogWidget(this, parent);
   widget->setModal(true);
   widget->setWindowTitle(QStringLiteral("Dialog"));
-  widget->setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+  wnd::SetDialogFrame(widget);
   Attach(widget, TRUE);
   m_bEnded = false;
   m_nModalResult = -1;

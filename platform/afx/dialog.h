@@ -14,6 +14,10 @@
 //
 // A trackbar's WM_HSCROLL comes to OnHScroll, as any window's. Members bound
 // with DDX_Control (data_exchange.h) are set up by OnInitDialog.
+//
+// The window has a dialog's frame (wnd/dialog_frame.h): a title and a close
+// box, the size the template or the program gives it, widened only when the
+// caption needs it.
 #include <map>
 #include <memory>
 

@@ -9,6 +9,7 @@
 
 #include <map>
 
+#include "platform/wnd/dialog_frame.h"
 #include "platform/wnd/window_handle.h"
 
 namespace wnd {
@@ -66,17 +67,36 @@ QMessageBox::Icon IconFor(UINT type) {
 // A box that can refuse Escape and the close box.
 class Box : public QMessageBox {
  public:
-  explicit Box(QWidget* parent, int escapeResult) : QMessageBox(parent), escapeResult_(escapeResult) {}
+  explicit Box(QWidget* parent, int escapeResult) : QMessageBox(parent), escapeResult_(escapeResult) {
+    wnd::SetDialogFrame(this);
+  }
   int result_ = 0;
   int escapeResult_;
 
  protected:
+  // The box sizes itself to its text when it shows and when its layout
+  // changes; then the caption may want it wider, and it goes back to the
+  // middle of its owner.
+  void showEvent(QShowEvent* e) override {
+    QMessageBox::showEvent(e);
+    FitCaption();
+  }
+  bool event(QEvent* e) override {
+    const bool handled = QMessageBox::event(e);
+    if (e->type() == QEvent::LayoutRequest && isVisible()) FitCaption();
+    return handled;
+  }
   void keyPressEvent(QKeyEvent* e) override {
     if (e->key() == Qt::Key_Escape && escapeResult_ == 0) {
       e->accept();
       return;
     }
     QMessageBox::keyPressEvent(e);
+  }
+  void FitCaption() {
+    const int before = width();
+    wnd::FitCaption(this);
+    if (width() != before) adjustPosition(parentWidget());
   }
   void closeEvent(QCloseEvent* e) override {
     if (escapeResult_ == 0 && result_ == 0) {
@@ -107,7 +127,6 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     if (id == layout.defaultButton) box.setDefaultButton(button);
     if (id == layout.escapeResult) box.setEscapeButton(button);
   }
-  if (layout.escapeResult == 0) box.setWindowFlag(Qt::WindowCloseButtonHint, false);
   QObject::connect(&box, &QMessageBox::buttonClicked, &box,
                    [&box, &results](QAbstractButton* b) { box.result_ = results[b]; });
   box.exec();

@@ -1,9 +1,10 @@
 #pragma once
 // Modal message boxes with the Windows button sets, icons and results.
 // A box with a Cancel button (or only OK) ends with Escape and the close box
-// as with Cancel (OK); a Yes/No or Abort/Retry/Ignore box has no close box and
-// ignores Escape. The box is modal for the whole application; timers and
-// posted messages go on meanwhile.
+// as with Cancel (OK); a Yes/No or Abort/Retry/Ignore box ignores Escape and
+// its close box. Every box has a dialog's frame (dialog_frame.h): a title
+// and a close box, a fixed size, as wide as its caption needs. The box is
+// modal for the whole application; timers and posted messages go on meanwhile.
 #include <functional>
 #include <vector>
 

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+#include "platform/wnd/dialog_frame.h"
+
 namespace wnd::detail {
 namespace {
 
@@ -47,6 +49,9 @@ class OuterRequest : public QObject {
     if (window_->isVisible()) LookForFrame();
   }
 
+  // The same request again, after what the window needs has changed.
+  void Refit() { Apply(); }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override {
     if (watched == window_ && e->type() == QEvent::Show) LookForFrame();
@@ -56,13 +61,19 @@ class OuterRequest : public QObject {
 
  private:
   // The window inside the frame: where the frame is not known yet, the
-  // window itself takes the outer rectangle until it is.
+  // window itself takes the outer rectangle until it is. A dialog's frame
+  // is widened for its caption and keeps the size given here.
   void Apply() {
     const QMargins m = FrameMargins(window_);
     applied_ = m;
     const QSize inner = outerSize_ ? (*outerSize_ - QSize(m.left() + m.right(), m.top() + m.bottom())).expandedTo(QSize(0, 0))
                                    : window_->size();
-    window_->setGeometry(QRect(topLeft_ + QPoint(m.left(), m.top()), inner));
+    QRect placed(topLeft_ + QPoint(m.left(), m.top()), inner);
+    if (HasDialogFrame(window_)) {
+      placed = WidenedForCaption(window_, placed.marginsAdded(m), m).marginsRemoved(m);
+      window_->setFixedSize(placed.size());
+    }
+    window_->setGeometry(placed);
   }
 
   // Asks again once the frame is known (or has changed while still waiting).
@@ -119,6 +130,13 @@ void SetOuterGeometry(QWidget* window, const QPoint* topLeft, const QSize* size)
   OuterRequest* request = OuterRequest::Of(window);
   if (request == nullptr) request = new OuterRequest(window);
   request->Ask(topLeft, size);
+}
+
+bool RefitOuter(QWidget* window) {
+  OuterRequest* request = window != nullptr ? OuterRequest::Of(window) : nullptr;
+  if (request == nullptr) return false;
+  request->Refit();
+  return true;
 }
 
 }  // namespace wnd::detail

@@ -25,4 +25,8 @@ QRect OuterGeometry(const QWidget* window);
 // once the frame is known.
 void SetOuterGeometry(QWidget* window, const QPoint* topLeft, const QSize* size);
 
+// Asks the window's last outer rectangle again, after something that changes
+// what the window needs (a dialog's caption). False when none was asked.
+bool RefitOuter(QWidget* window);
+
 }  // namespace wnd::detail

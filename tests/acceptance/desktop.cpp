@@ -3,12 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QPixmap>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QScreen>
-#include <QTemporaryDir>
 
 #include <cctype>
 #include <cstdio>
@@ -84,9 +80,7 @@ bool WaitBoxGone(const program::Window& box, int timeoutMs) {
   return false;
 }
 
-QImage Grab(QRect area) {
-  return QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
-}
+QImage Grab(QRect area) { return program::Grab(area); }
 
 void ResetShots() {
   QDir(QStringLiteral(BG_BINARY_DIR "/acceptance")).removeRecursively();
@@ -104,21 +98,7 @@ QString Shot(const std::string& name, QRect area) {
 }
 
 QString Ocr(const QImage& image, bool singleLine, const QString& only) {
-  QTemporaryDir dir;
-  const QString in = dir.filePath(QStringLiteral("text.png"));
-  // Three times the size in grey reads small dialog and status text reliably.
-  image.convertToFormat(QImage::Format_Grayscale8)
-      .scaled(image.size() * 3, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-      .save(in);
-  QProcess ocr;
-  QStringList args{in, QStringLiteral("stdout"), QStringLiteral("--psm"),
-                   singleLine ? QStringLiteral("7") : QStringLiteral("6")};
-  if (!only.isEmpty()) args << QStringLiteral("-c") << QStringLiteral("tessedit_char_whitelist=") + only;
-  ocr.start(QStringLiteral(BG_TESSERACT), args);
-  ocr.waitForFinished(20000);
-  QString text = QString::fromUtf8(ocr.readAllStandardOutput());
-  text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-  return text.simplified();
+  return program::Ocr(image, singleLine, only);
 }
 
 QRect FindView(const program::Window& main) {

@@ -2,12 +2,17 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
+
+#include <string>
 
 #include "app/services/timed_message_dlg.h"
 #include "platform/core/win_messages.h"
+#include "platform/wnd/dialog_frame.h"
 #include "platform/wnd/win_user.h"
 
 namespace {
@@ -84,6 +89,54 @@ TEST_F(TimedBox, LaysOutItsTextAndButtonFromTheClientSize) {
     ok->click();
   });
   EXPECT_EQ(result, IDOK);
+}
+
+// The outer rectangle is the caller's, widened only as far as the caption
+// needs: to the right, or leftwards where the screen's right edge is near.
+TEST(TimedMessagePlace, TheCaptionWidensTheBoxKeepingThePlaceAsFarAsTheScreenAllows) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const int right = screen.x() + screen.width();
+  struct Case {
+    const char* caption;
+    int x, y, cx, cy;
+    bool wider;
+    int rightEdge;  // where the widened box ends; 0: it starts at x
+  } const cases[] = {
+      {"", 50, 60, 140, 100, false, 0},
+      {"Dice", 50, 60, 180, 120, false, 0},
+      {"Doubling Request", 50, 60, 180, 120, true, 0},
+      {"Doubling Request", right - 180, 60, 180, 120, true, right},
+      {"Doubling Request", right - 100, 60, 180, 120, true, right + 80},  // asked partly off the screen
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.caption) + " at " + std::to_string(c.x));
+    CTimedMessageDlg box;
+    RECT outer{};
+    RECT client{};
+    int needed = 0;
+    QTimer::singleShot(0, [&] {
+      GetWindowRect(box.m_hWnd, &outer);
+      GetClientRect(box.m_hWnd, &client);
+      needed = wnd::CaptionWidth(box.GetWidget());
+      box.GetWidget()->close();
+    });
+    box.ShowMessage("Game has been doubled.", c.caption, c.x, c.y, c.cx, c.cy, 0);
+    const int width = outer.right - outer.left;
+    EXPECT_EQ(outer.bottom - outer.top, c.cy);
+    EXPECT_EQ(outer.top, c.y);
+    if (!c.wider) {
+      EXPECT_EQ(width, c.cx);
+      EXPECT_EQ(outer.left, c.x);
+      continue;
+    }
+    EXPECT_EQ(client.right, needed) << "the client as wide as the caption needs";
+    EXPECT_GT(width, c.cx);
+    if (c.rightEdge == 0) {
+      EXPECT_EQ(outer.left, c.x);
+    } else {
+      EXPECT_EQ(outer.right, c.rightEdge);
+    }
+  }
 }
 
 TEST_F(TimedBox, ATimeOutOfZeroStaysUntilTheCloseBox) {

@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QProcessEnvironment>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <string>
@@ -17,6 +18,10 @@
 #include <X11/Xutil.h>
 
 #include "tests/common/test_environment.h"
+
+#ifndef BG_TESSERACT
+#define BG_TESSERACT ""
+#endif
 
 namespace program {
 namespace {
@@ -170,6 +175,55 @@ Decorations DecorationsOf(const program::Window& w) {
   return out;
 }
 
+Hints HintsOf(const program::Window& w) {
+  Hints out;
+  Display* d = Dpy();
+  if (d == nullptr) return out;
+  // Motif hints: flags, functions, decorations, ...; a set "all" bit means
+  // all but the ones named.
+  const Atom motif = XInternAtom(d, "_MOTIF_WM_HINTS", False);
+  const std::vector<unsigned long> m = Atoms(w.id, "_MOTIF_WM_HINTS", motif);
+  if (m.size() >= 3) {
+    const auto granted = [](unsigned long set, unsigned long bit) { return ((set & 1) != 0) != ((set & bit) != 0); };
+    const bool functions = (m[0] & 1) != 0;
+    const bool decorations = (m[0] & 2) != 0;
+    out.minimize = (!functions || granted(m[1], 8)) || (!decorations || granted(m[2], 32));
+    out.maximize = (!functions || granted(m[1], 16)) || (!decorations || granted(m[2], 64));
+    out.close = !functions || granted(m[1], 32);
+  }
+  XSizeHints size{};
+  long supplied = 0;
+  if (XGetWMNormalHints(d, w.id, &size, &supplied)) {
+    if (size.flags & PMinSize) out.minSize = QSize(size.min_width, size.min_height);
+    if (size.flags & PMaxSize) out.maxSize = QSize(size.max_width, size.max_height);
+  }
+  return out;
+}
+
+void AskResize(const program::Window& w, QSize size) {
+  Display* d = Dpy();
+  if (d == nullptr) return;
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = w.id;
+  e.xclient.message_type = XInternAtom(d, "_NET_MOVERESIZE_WINDOW", False);
+  e.xclient.format = 32;
+  // Width and height given, asked by a pager.
+  e.xclient.data.l[0] = (1L << 10) | (1L << 11) | (2L << 12);
+  e.xclient.data.l[3] = size.width();
+  e.xclient.data.l[4] = size.height();
+  XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+  XFlush(d);
+  Pump(300);
+  XResizeWindow(d, w.id, static_cast<unsigned>(size.width()), static_cast<unsigned>(size.height()));
+  XFlush(d);
+  Pump(300);
+}
+
+QRect TitleBar(const program::Window& w) {
+  return QRect(w.frame.x(), w.frame.y(), w.frame.width(), std::max(0, w.rect.y() - w.frame.y()));
+}
+
 bool WaitForWindow(const std::function<bool(const program::Window&)>& test, program::Window* found, int timeoutMs) {
   QElapsedTimer t;
   t.start();
@@ -248,6 +302,53 @@ bool Shot(const char* name, QRect area) {
   const QPixmap pixmap =
       QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
   return pixmap.save(QStringLiteral(BG_BINARY_DIR "/screenshots/program_%1.png").arg(name));
+}
+
+QImage Grab(QRect area) {
+  return QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+}
+
+bool CanRead() { return std::string(BG_TESSERACT).size() > 0; }
+
+QString Ocr(const QImage& image, bool singleLine, const QString& only) {
+  if (!CanRead()) return {};
+  QTemporaryDir dir;
+  const QString in = dir.filePath(QStringLiteral("text.png"));
+  // Three times the size in grey reads small dialog and status text reliably.
+  image.convertToFormat(QImage::Format_Grayscale8)
+      .scaled(image.size() * 3, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+      .save(in);
+  QProcess ocr;
+  QStringList args{in, QStringLiteral("stdout"), QStringLiteral("--psm"),
+                   singleLine ? QStringLiteral("7") : QStringLiteral("6")};
+  if (!only.isEmpty()) args << QStringLiteral("-c") << QStringLiteral("tessedit_char_whitelist=") + only;
+  ocr.start(QStringLiteral(BG_TESSERACT), args);
+  ocr.waitForFinished(20000);
+  QString text = QString::fromUtf8(ocr.readAllStandardOutput());
+  text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  return text.simplified();
+}
+
+QString ReadTitleBar(const program::Window& w) {
+  // Enlarged first, then only the light letters kept, dark on white: small
+  // bold captions on a shaded bar read reliably so.
+  const QImage bar = Grab(TitleBar(w)).convertToFormat(QImage::Format_Grayscale8);
+  const QImage big = bar.scaled(bar.size() * 4, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  constexpr int kBorder = 20;
+  QImage ink(big.size() + QSize(2 * kBorder, 2 * kBorder), QImage::Format_Grayscale8);
+  ink.fill(255);
+  for (int y = 0; y < big.height(); ++y) {
+    const uchar* from = big.constScanLine(y);
+    uchar* to = ink.scanLine(y + kBorder) + kBorder;
+    for (int x = 0; x < big.width(); ++x) to[x] = from[x] > 217 ? 0 : 255;
+  }
+  QTemporaryDir dir;
+  const QString in = dir.filePath(QStringLiteral("bar.png"));
+  ink.save(in);
+  QProcess ocr;
+  ocr.start(QStringLiteral(BG_TESSERACT), {in, QStringLiteral("stdout"), QStringLiteral("--psm"), QStringLiteral("7")});
+  ocr.waitForFinished(20000);
+  return QString::fromUtf8(ocr.readAllStandardOutput()).simplified();
 }
 
 std::filesystem::path BuiltProgram() { return std::filesystem::path(BG_BINARY_DIR) / "bin" / "vostrelle-backgammon"; }

@@ -2,6 +2,7 @@
 // The real program run as a person runs it, on the X server the tests run on:
 // started as its own process, its windows found on the screen by their
 // titles, worked with real keys, photographed from the screen.
+#include <QImage>
 #include <QProcess>
 #include <QRect>
 #include <QString>
@@ -34,6 +35,23 @@ struct Decorations {
   bool resizable = false;
 };
 Decorations DecorationsOf(const Window& w);
+// What the program asks of the window manager for the window: the buttons and
+// functions of its Motif hints (all of them where it names none) and the
+// size limits of its normal hints.
+struct Hints {
+  bool minimize = true;
+  bool maximize = true;
+  bool close = true;
+  QSize minSize;  // empty where not given
+  QSize maxSize;
+};
+Hints HintsOf(const Window& w);
+// Asks the window manager to give the window (the program's, inside the
+// frame) another size, as a pager does (_NET_MOVERESIZE_WINDOW), then asks
+// the X server to resize it, as any client can (XResizeWindow).
+void AskResize(const Window& w, QSize size);
+// The frame's strip above the window: the window manager's title bar.
+QRect TitleBar(const Window& w);
 // Waits (handling Qt's events) until a window passes the test; false after the time.
 bool WaitForWindow(const std::function<bool(const Window&)>& test, Window* found, int timeoutMs = 15000);
 bool WaitForTitle(const QString& title, Window* found, int timeoutMs = 15000);
@@ -49,6 +67,15 @@ bool WaitDrawn(QRect area, int timeoutMs = 3000);
 
 // The screen's area saved as screenshots/program_<name>.png in the build tree.
 bool Shot(const char* name, QRect area);
+// What is on the screen there.
+QImage Grab(QRect area);
+// Text read back from a picture (tesseract); lines joined by blanks; only
+// the characters of `only` when it is given. Empty where tesseract is missing.
+bool CanRead();
+QString Ocr(const QImage& image, bool singleLine, const QString& only = {});
+// The text of the window's title bar as the window manager drew it (light
+// letters on a darker bar), with whatever its icon and buttons read as.
+QString ReadTitleBar(const Window& w);
 
 // One run of the program: its own home, settings and working directory.
 class Run {

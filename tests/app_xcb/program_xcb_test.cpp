@@ -104,6 +104,79 @@ QSettings Profile(const fs::path& home) {
   return QSettings(QString::fromStdString((home / ".config" / "Quessel Software.ini").string()), QSettings::IniFormat);
 }
 
+std::string Text(QSize s) { return std::to_string(s.width()) + " x " + std::to_string(s.height()); }
+
+// The window with the id as it is now on the screen.
+bool Find(unsigned long id, program::Window* found) {
+  for (const program::Window& w : program::MappedWindows()) {
+    if (w.id == id) {
+      *found = w;
+      return true;
+    }
+  }
+  return false;
+}
+
+// Once the window manager has framed it and it has stopped moving: the same
+// frame twice, a fifth of a second apart.
+bool Settled(program::Window* w) {
+  QElapsedTimer t;
+  t.start();
+  QRect last;
+  while (t.elapsed() < 3000) {
+    program::Window now{};
+    if (!Find(w->id, &now)) return false;
+    if (now.frame != now.rect && now.frame == last) {
+      *w = now;
+      return true;
+    }
+    last = now.frame;
+    xinput::Settle(200);
+  }
+  return false;
+}
+
+// The notice of the opening roll has no caption (the window system may put
+// the program's name there): a small framed window with none of the titles
+// of the program's other windows.
+bool IsUntitledNotice(const program::Window& w) {
+  return w.frame != w.rect && w.frame.width() < 400 && !w.title.contains(kAppTitle) &&
+         w.title != QLatin1String("Doubling Request");
+}
+
+// A dialog's frame on a desktop: a title and a close box without minimise or
+// maximise box, a size the window manager cannot change, the caption whole in
+// the title bar. What the program asks is read from its hints as well as what
+// the window manager allows, since a window manager may keep buttons of its
+// own (openbox lets every window with a title be minimised).
+void ExpectDialogFrame(const char* shot, program::Window* w) {
+  SCOPED_TRACE(shot);
+  ASSERT_TRUE(Settled(w)) << "framed and still";
+  EXPECT_TRUE(program::Shot(shot, w->frame));
+  const program::Hints asked = program::HintsOf(*w);
+  EXPECT_FALSE(asked.minimize) << "asks for a minimise box";
+  EXPECT_FALSE(asked.maximize) << "asks for a maximise box";
+  EXPECT_TRUE(asked.close) << "asks for no close box";
+  EXPECT_EQ(Text(asked.minSize), Text(w->rect.size())) << "the least size";
+  EXPECT_EQ(Text(asked.maxSize), Text(w->rect.size())) << "the largest size";
+  const program::Decorations allowed = program::DecorationsOf(*w);
+  EXPECT_FALSE(allowed.maximize) << "can be maximised";
+  EXPECT_FALSE(allowed.resizable) << "can be resized";
+  EXPECT_TRUE(allowed.close) << "cannot be closed";
+  if (!w->title.trimmed().isEmpty() && program::CanRead()) {
+    // The window manager cuts a caption too long for the bar ("Vostrelle... gammon").
+    const QString read = program::ReadTitleBar(*w);
+    EXPECT_TRUE(read.contains(w->title)) << "the title bar reads \"" << read.toStdString() << '"';
+  }
+  // Asked by a pager and by another client for a larger size, it keeps its own.
+  const QRect before = w->frame;
+  program::AskResize(*w, w->rect.size() + QSize(120, 80));
+  program::Window after{};
+  ASSERT_TRUE(Find(w->id, &after)) << "gone during the resize attempt";
+  EXPECT_EQ(Text(after.frame.size()), Text(before.size())) << "resized";
+  *w = after;
+}
+
 class ProgramXcb : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(xinput::Available()); }
@@ -273,6 +346,169 @@ TEST_F(ProgramXcb, OnlineHelpOpensTheHelpWindowAtItsContents) {
   Keys(XK_y, {XK_Alt_L}, 400);
   EXPECT_EQ(run.WaitForExit(), 0) << run.Output().toStdString();
   EXPECT_EQ(helpWindows(), 0);
+}
+
+// Every dialog and box of the program, as a desktop shows it: the dialogs of
+// the menus, the game's questions, the timed notices, the quit question and
+// the offer to save, each with a dialog's frame.
+TEST_F(ProgramXcb, EveryDialogAndBoxHasADialogsFrame) {
+  ASSERT_TRUE(program::WindowManagerRuns()) << "about the frames a window manager gives";
+  const fs::path dir = testenv::FreshDir("frames");
+  program::Run run(program::BuiltProgram(), dir, {"-Embedding"});
+  program::Window main{};
+  ASSERT_TRUE(program::WaitForWindow(
+      [](const program::Window& w) { return w.title == kMainTitle && w.frame == QRect(0, 0, 1024, 768); }, &main,
+      10000));
+
+  // A click on the board before any game: the question whether to start one.
+  Over(main);
+  xinput::Click(main.rect.center());
+  program::Window box{};
+  ASSERT_TRUE(program::WaitForTitle(kAppTitle, &box));
+  ExpectDialogFrame("frame_no_game_question", &box);
+  Over(box);
+  Keys(XK_n, {XK_Alt_L});
+  ASSERT_TRUE(program::WaitUntilGone(kAppTitle));
+
+  // The dialogs of the menus, each cancelled.
+  struct Menu {
+    const char* shot;
+    QString title;
+    unsigned long menu, item;
+  } const menus[] = {
+      {"frame_game_settings", "Options", XK_o, XK_g},
+      {"frame_sound_settings", "Sound Settings", XK_o, XK_s},
+      {"frame_about", "About Vostrelle Backgammon", XK_h, XK_a},
+  };
+  for (const Menu& m : menus) {
+    Over(Main());
+    Keys(m.menu, {XK_Alt_L}, 300);
+    Keys(m.item, {}, 100);
+    program::Window dlg{};
+    ASSERT_TRUE(program::WaitForTitle(m.title, &dlg)) << m.shot;
+    ExpectDialogFrame(m.shot, &dlg);
+    Over(dlg);
+    Keys(XK_Escape);
+    ASSERT_TRUE(program::WaitUntilGone(m.title)) << m.shot;
+  }
+
+  // New Game and its Options; then White played by the computer, and the
+  // opening roll with the right button until the computer goes first. Each
+  // new game after the first offers to save the one the person has begun.
+  bool shotSaveOffer = false;
+  bool computerFirst = false;
+  program::Window notice{};
+  for (int game = 0; game < 10 && !computerFirst; ++game) {
+    SCOPED_TRACE("game " + std::to_string(game));
+    Over(Main());
+    Keys(XK_n, {XK_Control_L});
+    if (game > 0) {
+      ASSERT_TRUE(program::WaitForTitle(kAppTitle, &box));
+      if (!shotSaveOffer) ExpectDialogFrame("frame_save_offer_new_game", &box);
+      shotSaveOffer = true;
+      Over(box);
+      Keys(XK_n, {XK_Alt_L});
+    }
+    program::Window newGame{};
+    ASSERT_TRUE(program::WaitForTitle("New Game", &newGame));
+    if (game == 0) {
+      ExpectDialogFrame("frame_new_game", &newGame);
+      Over(newGame);
+      Keys(XK_o, {XK_Alt_L});
+      program::Window options{};
+      ASSERT_TRUE(program::WaitForTitle("New Game Options", &options));
+      ExpectDialogFrame("frame_new_game_options", &options);
+      Over(options);
+      Keys(XK_Escape);
+      ASSERT_TRUE(program::WaitUntilGone("New Game Options"));
+      Over(newGame);
+      Keys(XK_w, {XK_Alt_L});
+      Keys(XK_Down);
+    }
+    Over(newGame);
+    Keys(XK_Return);
+    ASSERT_TRUE(program::WaitUntilGone("New Game"));
+    xinput::Settle(500);
+    const program::Window m = Main();
+    xinput::MoveTo(m.rect.center());
+    xinput::Press(3);
+    xinput::Release(3);
+    // The notice of the opening roll: 140 x 100 pixels outside, without caption.
+    ASSERT_TRUE(program::WaitForWindow(IsUntitledNotice, &notice, 8000));
+    const unsigned long id = notice.id;
+    ExpectDialogFrame(game == 0 ? "frame_goes_first_notice" : "frame_goes_first_again", &notice);
+    EXPECT_EQ(Text(notice.frame.size()), "140 x 100");
+    EXPECT_EQ(notice.title.trimmed().toStdString(), "") << "a caption where none was given";
+    const QString said = program::CanRead() ? program::Ocr(program::Grab(notice.rect), false) : QString();
+    computerFirst = said.contains(QLatin1String("White"));
+    if (!program::CanRead()) GTEST_SKIP() << "who goes first is read with OCR";
+    EXPECT_TRUE(computerFirst || said.contains(QLatin1String("Black"))) << said.toStdString();
+    QElapsedTimer gone;
+    gone.start();
+    program::Window still{};
+    while (Find(id, &still) && gone.elapsed() < 6000) xinput::Settle(100);
+  }
+  ASSERT_TRUE(computerFirst) << "the computer never went first";
+
+  // Once the computer has moved, a double: the question, then the notice of
+  // the doubled game, or the refusal and the end of the game.
+  const QString kDoubling = QStringLiteral("Doubling Request");
+  program::Window question{};
+  for (int tries = 0; tries < 20 && !program::WaitForTitle(kDoubling, &question, 1000); ++tries) {
+    Over(Main());
+    Keys(XK_d, {XK_Control_L});
+  }
+  ASSERT_EQ(question.title, kDoubling) << "no double offered";
+  ExpectDialogFrame("frame_double_question", &question);
+  Over(question);
+  Keys(XK_y, {XK_Alt_L}, 100);
+  program::Window answer{};
+  ASSERT_TRUE(program::WaitForWindow(
+      [&](const program::Window& w) { return w.title == kDoubling && w.id != question.id; }, &answer, 8000));
+  ASSERT_TRUE(Settled(&answer));
+  if (answer.frame.height() == 120) {
+    // The notice: 180 x 120 asked, 20 pixels left of and above the opening
+    // roll's, widened to the right for its caption.
+    ExpectDialogFrame("frame_doubled_notice", &answer);
+    EXPECT_EQ(answer.frame.topLeft(), notice.frame.topLeft() - QPoint(20, 20));
+    EXPECT_GT(answer.frame.width(), 180);
+    EXPECT_EQ(answer.frame.height(), 120);
+    program::Window still{};
+    QElapsedTimer gone;
+    gone.start();
+    while (Find(answer.id, &still) && gone.elapsed() < 6000) xinput::Settle(100);
+  } else {
+    ExpectDialogFrame("frame_offer_rejected", &answer);
+    Over(answer);
+    Keys(XK_Return);
+    program::Window end{};
+    ASSERT_TRUE(program::WaitForTitle("End of game", &end));
+    ExpectDialogFrame("frame_end_of_game", &end);
+    Over(end);
+    Keys(XK_Return);
+  }
+
+  // The quit question, then the offer to save. The menu may open late
+  // after a box has gone: as a person would, open it again.
+  bool asked = false;
+  for (int tries = 0; tries < 3 && !asked; ++tries) {
+    Over(Main());
+    Keys(XK_f, {XK_Alt_L}, 300);
+    Keys(XK_x);
+    asked = program::WaitForTitle(kAppTitle, &box, 5000);
+    if (!asked) Keys(XK_Escape);
+  }
+  ASSERT_TRUE(asked) << "no quit question";
+  ExpectDialogFrame("frame_quit_question", &box);
+  Over(box);
+  Keys(XK_y, {XK_Alt_L}, 400);
+  if (program::WaitForWindow([&](const program::Window& w) { return w.title == kAppTitle && w.id != box.id; }, &box,
+                             3000)) {
+    ExpectDialogFrame("frame_save_offer", &box);
+    Over(box);
+    Keys(XK_n, {XK_Alt_L});
+  }
+  EXPECT_EQ(run.WaitForExit(), 0) << run.Output().toStdString();
 }
 
 // Without usable weights the program says so before any window of its own
