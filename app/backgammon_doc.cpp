@@ -1,7 +1,7 @@
 #include "app/backgammon_doc.h"
 
 #include "app/main_frame.h"
-#include "app/services/backgammon_app.h"
+#include "app/backgammon_app.h"
 #include "platform/afx/file_dialog.h"
 #include "platform/afx/framework_strings.h"
 
@@ -11,16 +11,6 @@ CBackGammonGame* DocumentGame() {
   CBackGammonApp* app = GetBackGammonApp();
   return app != nullptr && app->m_pDoc != nullptr ? &app->m_pDoc->m_Game : nullptr;
 }
-
-void DocumentGameHost::SetModified() { m_doc.SetModifiedFlag(TRUE); }
-
-void DocumentGameHost::UpdateIdle() {
-  if (CWinApp* app = AfxGetApp()) app->OnIdle(-1);
-}
-
-void DocumentGameHost::PlayDie1() { m_doc.m_SoundManager.PlayDie1(); }
-void DocumentGameHost::PlayDie2() { m_doc.m_SoundManager.PlayDie2(); }
-void DocumentGameHost::PlayStone() { m_doc.m_SoundManager.PlayStone(); }
 
 CBackGammonDoc::CBackGammonDoc() : m_host(*this), m_Game(m_host), m_SoundManager(GetBackGammonApp()) {
   MapCommands();

@@ -6,34 +6,17 @@
 // The file is the framework's class record of CBackGammonDoc and then the
 // game's body (app/file/saved_game_file.h).
 //
-// Most of menu 128 is handled here, and the enabling of the game's commands
+// Most of the main menu (IDR_MAINFRAME) is handled here, and the enabling of the game's commands
 // (game_command_rules.h): while a checker is carried nothing that changes the
 // game is enabled, and Double waits for the dice to land. New Game, Hint and
 // Game Settings run in the view, Load and Toolbar in the main frame, Exit and
 // Status Bar in the framework, About in the application; Save and Save As are
 // the framework's flows around DoSave.
+#include "app/document_game_host.h"
 #include "app/file/saved_game_file.h"
-#include "app/services/shell_game_host.h"
 #include "game/backgammon_game.h"
 #include "platform/afx/document.h"
 #include "sound/sound_manager.h"
-
-class CBackGammonDoc;
-
-// The shell's host, with the parts that need the document: the modified flag,
-// the idle update and the sounds.
-class DocumentGameHost : public ShellGameHost {
- public:
-  explicit DocumentGameHost(CBackGammonDoc& doc) : m_doc(doc) {}
-  void SetModified() override;
-  void UpdateIdle() override;
-  void PlayDie1() override;
-  void PlayDie2() override;
-  void PlayStone() override;
-
- private:
-  CBackGammonDoc& m_doc;
-};
 
 // The document's game, or null before the document exists.
 CBackGammonGame* DocumentGame();

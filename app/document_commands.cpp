@@ -1,8 +1,8 @@
-// The document's commands of menu 128 and when each is enabled.
+// The document's commands of the main menu (IDR_MAINFRAME) and when each is enabled.
 #include "app/backgammon_doc.h"
 #include "app/game_command_rules.h"
 #include "app/main_frame.h"
-#include "app/services/backgammon_app.h"
+#include "app/backgammon_app.h"
 #include "app/view/backgammon_view.h"
 #include "platform/afx/afx_message_box.h"
 #include "res/command_table.h"

@@ -1,5 +1,5 @@
 // The program: its one application object and the framework's start.
-#include "app/services/backgammon_app.h"
+#include "app/backgammon_app.h"
 
 CBackGammonApp theApp;
 

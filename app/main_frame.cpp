@@ -2,7 +2,7 @@
 
 #include "app/backgammon_doc.h"
 #include "app/screen_sizes.h"
-#include "app/services/backgammon_app.h"
+#include "app/backgammon_app.h"
 #include "app/splash_window.h"
 #include "platform/afx/afx_message_box.h"
 #include "platform/afx/file_dialog.h"

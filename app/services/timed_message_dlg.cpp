@@ -35,7 +35,7 @@ int CTimedMessageDlg::ShowMessage(LPCSTR text, LPCSTR caption, int x, int y, int
 }
 
 void CTimedMessageDlg::CreateControls(QDialog* dialog) {
-  // Template 288: a centred static text and the default OK button; their places
+  // The template (kTemplateId): a centred static text and the default OK button; their places
   // are set when the box opens.
   auto* text = new QLabel(QStringLiteral("Static"), dialog);
   text->setTextFormat(Qt::PlainText);

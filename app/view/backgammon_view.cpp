@@ -7,7 +7,7 @@
 #include "app/backgammon_doc.h"
 #include "app/game_settings_dlg.h"
 #include "app/new_game_dlg.h"
-#include "app/services/backgammon_app.h"
+#include "app/backgammon_app.h"
 #include "app/view/view_cursor.h"
 #include "game/backgammon_game.h"
 #include "platform/crt/crt.h"

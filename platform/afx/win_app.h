@@ -152,7 +152,7 @@ void AfxPostQuitMessage(int nExitCode);
 
 CWinApp* AfxGetApp();
 CWnd* AfxGetMainWnd();
-// The application's title: the application's name, or string 57344.
+// The application's title: the application's name, or the string AFX_IDS_APP_TITLE.
 const char* AfxGetAppName();
 
 // Text to number as the profile reads it: the leading number (leading blanks,

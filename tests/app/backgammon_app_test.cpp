@@ -4,7 +4,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-#include "app/services/backgammon_app.h"
+#include "app/backgammon_app.h"
 #include "app/services/status_text.h"
 #include "platform/afx/status_bar.h"
 #include "platform/core/string_table.h"

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "app/backgammon_doc.h"
-#include "app/services/backgammon_app.h"
+#include "app/backgammon_app.h"
 #include "app/view/backgammon_view.h"
 #include "game/backgammon_game.h"
 #include "tests/common/recording_game_host.h"

@@ -6,7 +6,7 @@
 
 #include "app/backgammon_doc_template.h"
 #include "app/main_frame.h"
-#include "app/services/backgammon_app.h"
+#include "app/backgammon_app.h"
 #include "platform/afx/file_dialog.h"
 #include "res/string_table.h"
 

@@ -20,7 +20,7 @@
 
 #include "app/backgammon_doc.h"
 #include "app/main_frame.h"
-#include "app/services/backgammon_app.h"
+#include "app/backgammon_app.h"
 #include "app/splash_window.h"
 #include "platform/afx/view.h"
 

@@ -2,11 +2,6 @@
 // The application object: the one document and the one view, the two
 // registry profiles, the file type's extension and filter name, the start-up
 // and the About command.
-//
-// Its start-up (InitInstance, PreTranslateMessage, OnAppAbout, the constructor
-// and with it the object's virtual table) is defined with the shell in
-// app/backgammon_app_startup.cpp, so whoever makes a CBackGammonApp links the
-// app_shell library; the profile functions here need only the framework.
 #include "platform/afx/cstring.h"
 #include "platform/afx/win_app.h"
 #include "sound/sound_host.h"

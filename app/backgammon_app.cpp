@@ -1,7 +1,10 @@
-// The application object's start-up, its message filter, the About command
-// and the settings written when the desktop session ends.
+#include "app/backgammon_app.h"
+
 #include <QGuiApplication>
 #include <QSessionManager>
+
+#include <cstdlib>
+#include <cstring>
 
 #include "app/about_dlg.h"
 #include "app/backgammon_doc.h"
@@ -9,7 +12,6 @@
 #include "app/help_file.h"
 #include "app/view/backgammon_view.h"
 #include "app/main_frame.h"
-#include "app/services/backgammon_app.h"
 #include "app/splash_window.h"
 #include "app/weights_check.h"
 #include "platform/afx/command_line.h"
@@ -98,3 +100,22 @@ void CBackGammonApp::SaveSessionSettings() {
   SaveStdProfileSettings();
   FlushProfile();
 }
+
+void CBackGammonApp::UseGameProfile() {
+  CString name;
+  name.LoadString(IDS_GAME_PROFILE);
+  SetProfileName(name);
+}
+
+void CBackGammonApp::UseFamilyProfile() {
+  CString name;
+  name.LoadString(IDS_FAMILY_PROFILE);
+  SetProfileName(name);
+}
+
+void CBackGammonApp::SetProfileName(CString name) {
+  std::free(const_cast<char*>(m_pszProfileName));
+  m_pszProfileName = ::strdup(name.GetString());
+}
+
+CBackGammonApp* GetBackGammonApp() { return static_cast<CBackGammonApp*>(AfxGetApp()); }
