@@ -14,10 +14,12 @@
 #include <string>
 
 #include <X11/Xatom.h>
+#include <X11/keysym.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 #include "tests/common/test_environment.h"
+#include "tests/wnd_xcb/x_input.h"
 
 #ifndef BG_TESSERACT
 #define BG_TESSERACT ""
@@ -279,6 +281,34 @@ void Focus(const program::Window& w) {
   XSetInputFocus(d, w.id, RevertToParent, CurrentTime);
   XFlush(d);
   Pump(100);
+}
+
+void Over(const program::Window& w) {
+  xinput::MoveTo(w.rect.center());
+  Focus(w);
+  xinput::Settle(100);
+}
+
+void Keys(unsigned long keysym, std::initializer_list<unsigned long> held, int settleMs) {
+  xinput::Key(keysym, held);
+  xinput::Settle(settleMs);
+}
+
+bool QuitWithYes(const QString& mainTitle) {
+  program::Window main{};
+  if (!WaitForTitle(mainTitle, &main, 3000)) return false;
+  Over(main);
+  Keys(XK_f, {XK_Alt_L}, 300);
+  Keys(XK_x);
+  program::Window box{};
+  if (!WaitForTitle(QStringLiteral("Vostrelle Backgammon"), &box)) return false;
+  Over(box);
+  Keys(XK_y, {XK_Alt_L}, 400);
+  return true;
+}
+
+QSettings Profile(const std::filesystem::path& home) {
+  return QSettings(QString::fromStdString((home / ".config" / "Quessel Software.ini").string()), QSettings::IniFormat);
 }
 
 bool WaitDrawn(QRect area, int timeoutMs) {

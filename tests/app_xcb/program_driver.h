@@ -5,11 +5,13 @@
 #include <QImage>
 #include <QProcess>
 #include <QRect>
+#include <QSettings>
 #include <QString>
 #include <QStringList>
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 namespace program {
@@ -61,6 +63,13 @@ bool WaitUntilGone(const QString& title, int timeoutMs = 15000);
 // Gives the window the keyboard, as a window manager does for the window
 // a person clicks.
 void Focus(const Window& w);
+// The pointer over the window, and the keyboard to it.
+void Over(const Window& w);
+// A key pressed with the modifier keys held, then the program's time to answer.
+void Keys(unsigned long keysym, std::initializer_list<unsigned long> held = {}, int settleMs = 250);
+// File, Exit on the main window of that title, and Yes to "Do you really
+// want to quit?"; false when the question did not come.
+bool QuitWithYes(const QString& mainTitle);
 
 // Waits until something is drawn in the screen's area (not all one colour).
 bool WaitDrawn(QRect area, int timeoutMs = 3000);
@@ -96,6 +105,9 @@ class Run {
   QProcess process_;
   QString output_;
 };
+
+// The settings file in a run's home.
+QSettings Profile(const std::filesystem::path& home);
 
 // The program built into the build tree.
 std::filesystem::path BuiltProgram();

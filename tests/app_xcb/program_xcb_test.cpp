@@ -23,24 +23,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using program::Keys;
+using program::Over;
+using program::Profile;
+
 const QString kMainTitle = QStringLiteral("Untitled - Vostrelle Backgammon");
 const QString kAppTitle = QStringLiteral("Vostrelle Backgammon");
 
 // The splash has no title of its own (the window shows the program's name).
 bool IsSplash(const program::Window& w) {
   return !w.title.contains(kAppTitle) && w.frame.size() == QSize(640, 480);
-}
-
-void Keys(unsigned long key, std::initializer_list<unsigned long> held = {}, int settleMs = 250) {
-  xinput::Key(key, held);
-  xinput::Settle(settleMs);
-}
-
-// The pointer over the window, and the keyboard to it.
-void Over(const program::Window& w) {
-  xinput::MoveTo(w.rect.center());
-  program::Focus(w);
-  xinput::Settle(100);
 }
 
 // The main window as it is now on the screen.
@@ -98,10 +90,6 @@ bool WaitHoldsFileBelow(qint64 pid, const fs::path& dir) {
     QThread::msleep(50);
   }
   return false;
-}
-
-QSettings Profile(const fs::path& home) {
-  return QSettings(QString::fromStdString((home / ".config" / "Quessel Software.ini").string()), QSettings::IniFormat);
 }
 
 std::string Text(QSize s) { return std::to_string(s.width()) + " x " + std::to_string(s.height()); }
@@ -337,13 +325,7 @@ TEST_F(ProgramXcb, OnlineHelpOpensTheHelpWindowAtItsContents) {
   ASSERT_TRUE(program::WaitForTitle(contents, &help));
   EXPECT_EQ(helpWindows(), 1);
 
-  Over(Main());
-  Keys(XK_f, {XK_Alt_L}, 300);
-  Keys(XK_x);
-  program::Window box{};
-  ASSERT_TRUE(program::WaitForTitle(kAppTitle, &box));
-  Over(box);
-  Keys(XK_y, {XK_Alt_L}, 400);
+  ASSERT_TRUE(program::QuitWithYes(kMainTitle));
   EXPECT_EQ(run.WaitForExit(), 0) << run.Output().toStdString();
   EXPECT_EQ(helpWindows(), 0);
 }
@@ -625,13 +607,7 @@ TEST_F(ProgramXcb, QuitsCleanlyWithTheLeakCheckOn) {
   program::Window main{};
   ASSERT_TRUE(program::WaitForTitle(kMainTitle, &main, 20000)) << run.Output().toStdString();
   xinput::Settle(1000);
-  Over(Main());
-  Keys(XK_f, {XK_Alt_L}, 300);
-  Keys(XK_x);
-  program::Window box{};
-  ASSERT_TRUE(program::WaitForTitle(kAppTitle, &box));
-  Over(box);
-  Keys(XK_y, {XK_Alt_L});
+  ASSERT_TRUE(program::QuitWithYes(kMainTitle));
   EXPECT_EQ(run.WaitForExit(30000), 0) << run.Output().toStdString();
   EXPECT_EQ(run.Output().indexOf("LeakSanitizer"), -1) << run.Output().toStdString();
 }

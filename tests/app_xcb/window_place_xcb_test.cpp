@@ -24,24 +24,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using program::Keys;
+using program::Over;
+using program::Profile;
+
 const QString kMainTitle = QStringLiteral("Untitled - Vostrelle Backgammon");
 const QString kAppTitle = QStringLiteral("Vostrelle Backgammon");
 const QString kPlacement = QStringLiteral("Vostrelle1/Backgammon/IDS_REG_WINDOW_SETTINGS/");
-
-QSettings Profile(const fs::path& home) {
-  return QSettings(QString::fromStdString((home / ".config" / "Quessel Software.ini").string()), QSettings::IniFormat);
-}
-
-void Keys(unsigned long key, std::initializer_list<unsigned long> held = {}, int settleMs = 250) {
-  xinput::Key(key, held);
-  xinput::Settle(settleMs);
-}
-
-void Over(const program::Window& w) {
-  xinput::MoveTo(w.rect.center());
-  program::Focus(w);
-  xinput::Settle(100);
-}
 
 // The main window once the window manager has framed it and it has stopped
 // moving: the same outer rectangle twice, a quarter of a second apart.
@@ -66,15 +55,7 @@ bool SettledMain(program::Window* main) {
 
 // File, Exit, Yes (no game was started, so nothing is offered for saving).
 void Quit(program::Run& run) {
-  program::Window main{};
-  ASSERT_TRUE(program::WaitForTitle(kMainTitle, &main));
-  Over(main);
-  Keys(XK_f, {XK_Alt_L}, 300);
-  Keys(XK_x);
-  program::Window box{};
-  ASSERT_TRUE(program::WaitForTitle(kAppTitle, &box));
-  Over(box);
-  Keys(XK_y, {XK_Alt_L});
+  ASSERT_TRUE(program::QuitWithYes(kMainTitle));
   ASSERT_EQ(run.WaitForExit(), 0) << run.Output().toStdString();
 }
 
