@@ -100,7 +100,9 @@ TEST_F(WindowPlaceXcb, ThreeRestartsKeepThePlaceAndTheOuterSize) {
       ASSERT_TRUE(SettledMain(&main)) << run.Output().toStdString();
       seen.push_back(Text(main.frame));
       EXPECT_EQ(Text(main.frame), Text(c.outer));
-      if (start == 1) EXPECT_TRUE(program::Shot((std::string("restart_") + c.name).c_str(), main.frame));
+      if (start == 1) {
+        EXPECT_TRUE(program::Shot((std::string("restart_") + c.name).c_str(), main.frame));
+      }
       Quit(run);
       QSettings profile = Profile(home);
       EXPECT_EQ(profile.value(kPlacement + "Left").toInt(), c.outer.left());
