@@ -15,6 +15,7 @@
 #include "app/splash_window.h"
 #include "app/weights_check.h"
 #include "platform/afx/command_line.h"
+#include "platform/crt/data_roots.h"
 #include "res/command_table.h"
 #include "res/string_table.h"
 
@@ -34,7 +35,7 @@ BOOL CBackGammonApp::InitInstance() {
     return FALSE;
   }
 
-  SetHelpFilePath(FindHelpContents(HelpRoots()).string().c_str());
+  SetHelpFilePath(FindHelpContents(crt::DataRoots()).string().c_str());
 
   CCommandLineInfo cmdInfo;
   ParseCommandLine(cmdInfo);

@@ -16,16 +16,6 @@ fs::path Absolute(const fs::path& p) {
 
 }  // namespace
 
-std::vector<fs::path> HelpRoots() {
-  std::vector<fs::path> roots;
-  std::error_code ec;
-  const fs::path current = fs::current_path(ec);
-  if (!ec) roots.push_back(current);
-  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (!ec) roots.push_back(exe.parent_path());
-  return roots;
-}
-
 fs::path FindHelpContents(const std::vector<fs::path>& roots) {
   for (const fs::path& root : roots) {
     std::error_code ec;

@@ -1,12 +1,9 @@
 #pragma once
-// Where the help's contents page is: "../Help/index.html" seen from the
-// current directory, else from the program's own directory, the layout the
-// build tree and the installed tree share (as the sounds are found).
+// Where the help's contents page is: "../Help/index.html" seen from each of
+// the data roots (crt::DataRoots: the current directory, then the program's),
+// as the sounds and the weights are found.
 #include <filesystem>
 #include <vector>
-
-// The directories looked in, in order: the current one, then the program's.
-std::vector<std::filesystem::path> HelpRoots();
 
 // The contents page below the first root that has it, absolute. When none
 // has it, the place it belongs below the last root, so that a message can

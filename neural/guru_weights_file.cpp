@@ -12,6 +12,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/crt/data_roots.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -44,12 +46,6 @@ std::vector<fs::path> MatchingFiles(const fs::path& dir, const std::string& name
   return found;
 }
 
-fs::path ProgramDirectory() {
-  std::error_code ec;
-  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  return ec ? fs::path() : exe.parent_path();
-}
-
 }  // namespace
 
 bool GuruLoadWeights(const std::string& path, GuruHiddenWeights& hiddenWeights,
@@ -77,10 +73,7 @@ bool GuruLoadWeights(const std::string& path, GuruHiddenWeights& hiddenWeights,
 
 bool GuruLoadWeightsFromSearchPath(const std::string& name, GuruHiddenWeights& hiddenWeights,
                                    GuruOutputWeights& outputWeights) {
-  std::error_code ec;
-  std::vector<fs::path> dirs = {fs::current_path(ec), ProgramDirectory()};
-  for (const fs::path& dir : dirs) {
-    if (dir.empty()) continue;
+  for (const fs::path& dir : crt::DataRoots()) {
     for (const fs::path& candidate : MatchingFiles(dir, name)) {
       if (GuruLoadWeights(candidate.string(), hiddenWeights, outputWeights)) return true;
     }

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/crt/data_roots.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -65,23 +67,10 @@ fs::path Absolute(const fs::path& p) {
   return (ec ? p : a).lexically_normal();
 }
 
-fs::path ProgramDirectory() {
-  std::error_code ec;
-  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  return ec ? fs::path() : exe.parent_path();
-}
-
 }  // namespace
 
 std::vector<fs::path> SoundPlaces::Roots() const {
-  if (!roots.empty()) return roots;
-  std::vector<fs::path> found;
-  std::error_code ec;
-  const fs::path current = fs::current_path(ec);
-  if (!ec) found.push_back(current);
-  const fs::path program = ProgramDirectory();
-  if (!program.empty()) found.push_back(program);
-  return found;
+  return roots.empty() ? crt::DataRoots() : roots;
 }
 
 fs::path FindSoundFile(const SoundPlaces& places, const std::string& name) {

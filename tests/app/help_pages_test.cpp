@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/help_file.h"
+#include "platform/crt/data_roots.h"
 #include "res/command_table.h"
 #include "tests/common/test_environment.h"
 
@@ -120,7 +121,9 @@ TEST(HelpPages, TheMenusPageNamesEveryCommandWithItsKey) {
     item.erase(std::remove(item.begin(), item.end(), '&'), item.end());
     SCOPED_TRACE(item);
     EXPECT_NE(text.find(" " + item), std::string::npos);
-    if (row.key != nullptr) EXPECT_NE(text.find(item + " " + row.key + " "), std::string::npos);
+    if (row.key != nullptr) {
+      EXPECT_NE(text.find(item + " " + row.key + " "), std::string::npos);
+    }
   }
 }
 
@@ -160,7 +163,7 @@ TEST(HelpFile, TheContentsPageIsFoundBesideTheCurrentDirectoryThenBesideTheProgr
 }
 
 TEST(HelpFile, TheRootsAreTheCurrentDirectoryThenTheProgramsOwn) {
-  const std::vector<fs::path> roots = HelpRoots();
+  const std::vector<fs::path> roots = crt::DataRoots();
   ASSERT_EQ(roots.size(), 2u);
   EXPECT_EQ(roots[0], fs::current_path());
   EXPECT_EQ(roots[1], fs::canonical("/proc/self/exe").parent_path());
