@@ -90,9 +90,12 @@ BYTE afx::MessageKeyFlags() {
 }
 
 bool afx::TranslateToMsg(const QEvent* event, QWidget* widget, MSG* msg) {
+  // The window of ours the widget is in; the walk stops at its top-level
+  // window, so that a box over the main window (a message box, the help)
+  // is not taken for the main window and its keys are not its accelerators.
   QWidget* owner = widget;
   HWND hwnd = nullptr;
-  for (; owner != nullptr; owner = owner->parentWidget()) {
+  for (; owner != nullptr; owner = owner->isWindow() ? nullptr : owner->parentWidget()) {
     hwnd = wnd::HandleOf(owner);
     if (hwnd != nullptr && IsWindow(hwnd)) break;
   }

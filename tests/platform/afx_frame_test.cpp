@@ -2,12 +2,14 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScreen>
 #include <QToolBar>
 #include <QUrl>
@@ -134,6 +136,40 @@ TEST_F(AfxFrame, AcceleratorsMatchTheirModifiersExactlyAndDisabledOnesTakeTheKey
     Key(c.key, c.mods);
     EXPECT_EQ(Log(), c.log) << c.key << " " << c.mods;
   }
+}
+
+// A box over the main window (a message box is a top-level window of its own
+// that has the main window as its parent, but no handle): the keys typed in
+// it are its own, never the frame's accelerators.
+TEST_F(AfxFrame, KeysTypedInABoxOverTheFrameAreNotItsAccelerators) {
+  QDialog box(Window());
+  auto* button = new QPushButton(QStringLiteral("OK"), &box);
+  const auto key = [](QWidget* to, int k, Qt::KeyboardModifiers mods) {
+    QKeyEvent press(QEvent::KeyPress, k, mods);
+    QCoreApplication::sendEvent(to, &press);
+    QKeyEvent release(QEvent::KeyRelease, k, mods);
+    QCoreApplication::sendEvent(to, &release);
+  };
+  Enabled()[kCmdView] = TRUE;
+  struct Case {
+    QWidget* to;
+    int key;
+    Qt::KeyboardModifiers mods;
+  } const cases[] = {
+      {&box, Qt::Key_Home, Qt::NoModifier},
+      {button, Qt::Key_Home, Qt::NoModifier},
+      {button, Qt::Key_PageUp, Qt::NoModifier},
+      {button, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier},
+  };
+  for (const Case& c : cases) {
+    ClearLog();
+    key(c.to, c.key, c.mods);
+    EXPECT_EQ(FrameLog(), std::vector<std::string>{}) << c.key;
+  }
+  // The frame's own keys still are.
+  ClearLog();
+  Key(Qt::Key_Home, Qt::NoModifier);
+  EXPECT_EQ(Log(), std::vector<std::string>{"view:40001"});
 }
 
 TEST_F(AfxFrame, MenuCommandsRunAfterTheMenuLoopHasEnded) {
