@@ -40,13 +40,13 @@ class OuterRequest : public QObject {
       topLeft_ = OuterGeometry(window_).topLeft();
     }
     if (size != nullptr) {
-      outerSize_ = size->expandedTo(QSize(0, 0));
+      outerSize_ = *size;
     } else if (!waiting_) {
       outerSize_.reset();
     }
     waiting_ = FrameMargins(window_).isNull();
     Apply();
-    if (window_->isVisible()) LookForFrame();
+    if (waiting_ && window_->isVisible()) LookForFrame();
   }
 
   // The same request again, after what the window needs has changed.
@@ -54,7 +54,7 @@ class OuterRequest : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override {
-    if (watched == window_ && e->type() == QEvent::Show) LookForFrame();
+    if (watched == window_ && e->type() == QEvent::Show && waiting_) LookForFrame();
     if (watched == window_ && (e->type() == QEvent::Move || e->type() == QEvent::Resize)) Check();
     return false;
   }

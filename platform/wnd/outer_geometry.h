@@ -21,8 +21,8 @@ QMargins FrameMargins(const QWidget* window);
 QRect OuterGeometry(const QWidget* window);
 
 // Moves and sizes the top-level window by its outer measures; a part that
-// is not given (no position, no size) stays as it is. Kept and asked again
-// once the frame is known.
+// is not given (no position, no size) stays as it is; a size is not negative.
+// Kept and asked again once the frame is known.
 void SetOuterGeometry(QWidget* window, const QPoint* topLeft, const QSize* size);
 
 // Asks the window's last outer rectangle again, after something that changes

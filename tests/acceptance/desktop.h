@@ -15,7 +15,7 @@
 
 namespace desk {
 
-inline const QString kAppTitle = QStringLiteral("Vostrelle Backgammon");
+using program::kAppTitle;
 
 // The main window: the one whose title ends in " - Vostrelle Backgammon".
 std::optional<program::Window> MainWindow();

@@ -301,7 +301,7 @@ bool QuitWithYes(const QString& mainTitle) {
   Keys(XK_f, {XK_Alt_L}, 300);
   Keys(XK_x);
   program::Window box{};
-  if (!WaitForTitle(QStringLiteral("Vostrelle Backgammon"), &box)) return false;
+  if (!WaitForTitle(kAppTitle, &box)) return false;
   Over(box);
   Keys(XK_y, {XK_Alt_L}, 400);
   return true;

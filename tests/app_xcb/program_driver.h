@@ -16,6 +16,11 @@
 
 namespace program {
 
+// The program's name, the title of its boxes; the main window's title
+// before any file is saved or loaded.
+inline const QString kAppTitle = QStringLiteral("Vostrelle Backgammon");
+inline const QString kMainTitle = QStringLiteral("Untitled - Vostrelle Backgammon");
+
 struct Window {
   unsigned long id;  // the program's own window (inside the frame a window manager adds)
   QString title;

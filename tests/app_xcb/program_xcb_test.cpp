@@ -23,12 +23,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using program::kAppTitle;
+using program::kMainTitle;
 using program::Keys;
 using program::Over;
 using program::Profile;
-
-const QString kMainTitle = QStringLiteral("Untitled - Vostrelle Backgammon");
-const QString kAppTitle = QStringLiteral("Vostrelle Backgammon");
 
 // The splash has no title of its own (the window shows the program's name).
 bool IsSplash(const program::Window& w) {
@@ -242,7 +241,9 @@ TEST_F(ProgramXcb, AsAPersonStartsItFromAnotherFolderPlaysAndQuits) {
     ASSERT_TRUE(WaitForSize(s.cx, s.cy, &resized)) << s.cx;
     EXPECT_EQ(resized.frame.topLeft(), QPoint(0, 0));
     xinput::Settle(800);
-    if (s.shot != nullptr) EXPECT_TRUE(program::Shot(s.shot, resized.frame));
+    if (s.shot != nullptr) {
+      EXPECT_TRUE(program::Shot(s.shot, resized.frame));
+    }
   }
 
   ShootDialog("game_settings", "Options", XK_o, XK_g);
@@ -480,7 +481,12 @@ TEST_F(ProgramXcb, EveryDialogAndBoxHasADialogsFrame) {
     asked = program::WaitForTitle(kAppTitle, &box, 5000);
     if (!asked) Keys(XK_Escape);
   }
-  ASSERT_TRUE(asked) << "no quit question";
+  if (!asked) {
+    std::string up;
+    for (const program::Window& w : program::MappedWindows()) up += " [" + w.title.toStdString() + "]";
+    program::Shot("frame_no_quit_question", QRect(0, 0, 1280, 1024));
+    FAIL() << "no quit question; windows up:" << up;
+  }
   ExpectDialogFrame("frame_quit_question", &box);
   Over(box);
   Keys(XK_y, {XK_Alt_L}, 400);
@@ -516,7 +522,9 @@ TEST_F(ProgramXcb, WithoutUsableWeightsItTellsAndEndsWithOne) {
     program::Window box{};
     ASSERT_TRUE(program::WaitForTitle(kAppTitle, &box));
     for (const program::Window& w : program::MappedWindows()) EXPECT_NE(w.title, kMainTitle);
-    if (c.shot) EXPECT_TRUE(program::Shot("weights_missing", box.frame));
+    if (c.shot) {
+      EXPECT_TRUE(program::Shot("weights_missing", box.frame));
+    }
     Over(box);
     Keys(XK_Return);
     EXPECT_EQ(run.WaitForExit(), 1);

@@ -24,12 +24,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using program::kAppTitle;
+using program::kMainTitle;
 using program::Keys;
 using program::Over;
 using program::Profile;
-
-const QString kMainTitle = QStringLiteral("Untitled - Vostrelle Backgammon");
-const QString kAppTitle = QStringLiteral("Vostrelle Backgammon");
 const QString kPlacement = QStringLiteral("Vostrelle1/Backgammon/IDS_REG_WINDOW_SETTINGS/");
 
 // The main window once the window manager has framed it and it has stopped
