@@ -14,6 +14,7 @@
 
 #include "platform/afx/command_ids.h"
 #include "platform/afx/doc_template.h"
+#include "platform/afx/profile_file.h"
 #include "platform/afx/profile_names.h"
 #include "platform/crt/leading_number.h"
 
@@ -78,8 +79,13 @@ void CWinApp::SetRegistryKey(UINT idRegistryKey) {
 QSettings& CWinApp::Settings() {
   if (!m_settings) {
     const char* organisation = m_pszRegistryKey != nullptr ? m_pszRegistryKey : AfxGetAppName();
-    m_settings = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                             QString::fromUtf8(organisation), QString());
+    const auto open = [organisation] {
+      return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QString::fromUtf8(organisation),
+                                         QString());
+    };
+    m_settings = open();
+    // Opening reads the file's lines without decoding a value yet.
+    if (afx_profile::DropSerialisedValues(m_settings->fileName())) m_settings = open();
   }
   return *m_settings;
 }

@@ -175,4 +175,36 @@ TEST(AfxProfileFile, AHandEditedFileIsReadAsItStands) {
   EXPECT_EQ(app.GetProfileString("GameSettings", "Default network session name"), "Anna, Bert");
 }
 
+// A value the toolkit would decode as a serialised variant (the program never
+// writes one) can ask for any amount of memory; such a line is dropped when
+// the file is opened, and everything else in the file is read and kept.
+TEST(AfxProfileFile, ASerialisedValueIsDroppedAndTheRestKept) {
+  const QString path =
+      QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Serialised Value.ini";
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("[Vostrelle1]\nBackgammon\\GameSettings\\ComputerSpeed=12\n"
+             "Backgammon\\GameSettings\\x=@Variant(\\0\\0\\0\\tings\\xFre7f)\n"
+             "Backgammon\\GameSettings\\y=1, @Variant(\\0\\0\\0\\tings\\xFre7f)\n"
+             "[Other]\nKeep=yes\n");
+  file.close();
+  {
+    CWinApp app("Serialised Value");
+    app.SetRegistryKey("Serialised Value");
+    std::free(const_cast<char*>(app.m_pszProfileName));
+    app.m_pszProfileName = ::strdup("Vostrelle1\\Backgammon");
+    EXPECT_EQ(app.GetProfileInt("GameSettings", "ComputerSpeed", 20), 12u);
+    EXPECT_EQ(app.GetProfileString("GameSettings", "x", "gone"), "gone");
+    EXPECT_EQ(app.GetProfileString("GameSettings", "y", "gone"), "gone");
+    // A write saves the whole file, every value in it decoded.
+    EXPECT_TRUE(app.WriteProfileInt("GameSettings", "AnimationSpeed", 7));
+    app.FlushProfile();
+  }
+  QSettings written(path, QSettings::IniFormat);
+  EXPECT_EQ(written.value("Vostrelle1/Backgammon/GameSettings/ComputerSpeed").toString(), "12");
+  EXPECT_EQ(written.value("Vostrelle1/Backgammon/GameSettings/AnimationSpeed").toString(), "7");
+  EXPECT_EQ(written.value("Other/Keep").toString(), "yes");
+  EXPECT_FALSE(written.contains("Vostrelle1/Backgammon/GameSettings/x"));
+}
+
 }  // namespace
