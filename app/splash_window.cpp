@@ -34,9 +34,16 @@ class SplashInputFilter : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override {
-    if (e->type() == QEvent::Expose && watched == splash_->windowHandle() && splash_->windowHandle()->isExposed()) {
-      splash_->activateWindow();
-      splash_->grabKeyboard();
+    if (!tookKeyboard_ && e->type() == QEvent::Expose && watched == splash_->windowHandle() &&
+        splash_->windowHandle()->isExposed()) {
+      // Once only, and not over a box that is already up (a damaged file
+      // named on the command line): that box has the focus, and taking it
+      // back at each exposure raised the splash and the box in turn.
+      tookKeyboard_ = true;
+      if (QApplication::activeModalWidget() == nullptr) {
+        splash_->activateWindow();
+        splash_->grabKeyboard();
+      }
       return false;
     }
     if (!watched->isWidgetType() || !IsPress(e->type())) return false;
@@ -50,6 +57,7 @@ class SplashInputFilter : public QObject {
 
  private:
   QWidget* splash_;
+  bool tookKeyboard_ = false;
 };
 
 }  // namespace

@@ -258,6 +258,22 @@ bool WaitUntilGone(const QString& title, int timeoutMs) {
   return false;
 }
 
+void PassOver(QRect area) {
+  Display* d = Dpy();
+  if (d == nullptr || area.isEmpty()) return;
+  XSetWindowAttributes a{};
+  a.override_redirect = True;  // not framed nor placed by a window manager
+  a.background_pixel = BlackPixel(d, DefaultScreen(d));
+  const ::Window w = XCreateWindow(d, DefaultRootWindow(d), area.x(), area.y(), static_cast<unsigned>(area.width()),
+                                   static_cast<unsigned>(area.height()), 0, CopyFromParent, InputOutput, CopyFromParent,
+                                   CWOverrideRedirect | CWBackPixel, &a);
+  XMapRaised(d, w);
+  XSync(d, False);
+  Pump(150);
+  XDestroyWindow(d, w);
+  XSync(d, False);
+}
+
 void Focus(const program::Window& w) {
   Display* d = Dpy();
   if (WindowManagerRuns()) {

@@ -65,6 +65,11 @@ bool WaitForTitle(const QString& title, Window* found, int timeoutMs = 15000);
 // Waits until no mapped window has the title.
 bool WaitUntilGone(const QString& title, int timeoutMs = 15000);
 
+// A window of the test's own put over the area and taken away again, as
+// another window passing over it: the program's windows there are exposed
+// (returns as soon as it is gone, before the program has answered).
+void PassOver(QRect area);
+
 // Gives the window the keyboard, as a window manager does for the window
 // a person clicks.
 void Focus(const Window& w);

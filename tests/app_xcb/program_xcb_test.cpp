@@ -580,6 +580,61 @@ TEST_F(ProgramXcb, TheCommandLineChoosesSplashAndFile) {
   }
 }
 
+// A damaged file named on the command line: its message comes while the
+// splash is up, over the splash, and stays there, drawn and in front, when
+// another window passes over the splash and uncovers it again.
+TEST_F(ProgramXcb, AMessageAtTheStartStaysOverTheSplash) {
+  const fs::path dir = testenv::FreshDir();
+  std::ofstream(dir / "damaged.vbackgammon", std::ios::binary) << std::string(5000, 'x');
+  program::Run run(program::BuiltProgram(), dir, {"damaged.vbackgammon"});
+  program::Window box{};
+  ASSERT_TRUE(program::WaitForWindow(
+      [](const program::Window& w) { return w.title == kAppTitle && w.frame != w.rect && !IsSplash(w); }, &box));
+  ASSERT_TRUE(program::WaitDrawn(box.rect));
+  xinput::Settle(300);
+  program::Window splash{};
+  ASSERT_TRUE(program::WaitForWindow(IsSplash, &splash, 1000)) << "the splash is up";
+  const QImage drawn = program::Grab(box.rect);
+  EXPECT_TRUE(program::Shot("start_message_over_splash", splash.frame.united(box.frame)));
+  // Above the box and beside it, the splash's own picture uncovered.
+  const QRect strip(splash.frame.left() + 10, splash.frame.top() + 10, splash.frame.width() - 20, 60);
+  // Whether the splash is in front of the message now.
+  const auto splashInFront = [&] {
+    std::ptrdiff_t boxAt = -1;
+    std::ptrdiff_t splashAt = -1;
+    const std::vector<program::Window> windows = program::MappedWindows();
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+      if (windows[i].id == box.id) boxAt = static_cast<std::ptrdiff_t>(i);
+      if (windows[i].id == splash.id) splashAt = static_cast<std::ptrdiff_t>(i);
+    }
+    return splashAt > boxAt;
+  };
+  for (int pass = 0; pass < 4; ++pass) {
+    SCOPED_TRACE(pass);
+    program::PassOver(strip);
+    // Watched while the program answers the exposure, then once it is quiet.
+    int inFront = 0;
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 600) {
+      inFront += splashInFront() ? 1 : 0;
+      xinput::Settle(10);
+    }
+    EXPECT_EQ(inFront, 0) << "the splash came over the message";
+    // Drawn again as it was (a busy machine may take a moment to repaint).
+    QImage now = program::Grab(box.rect);
+    for (t.restart(); !(now == drawn) && t.elapsed() < 1000; now = program::Grab(box.rect)) xinput::Settle(20);
+    EXPECT_TRUE(now == drawn) << "the message is not as it was drawn";
+  }
+  int code = -1;
+  for (int i = 0; i < 3 && code == -1; ++i) {
+    Over(box);
+    Keys(XK_Return);
+    code = run.WaitForExit(1500);
+  }
+  EXPECT_EQ(code, 1);
+}
+
 // Installed to a prefix of its own and started from elsewhere: it finds its
 // weights (the window shows), its sounds (the music plays from the tree) and
 // its help.
