@@ -38,7 +38,7 @@ class SplashInputFilter : public QObject {
         splash_->windowHandle()->isExposed()) {
       // Once only, and not over a box that is already up (a damaged file
       // named on the command line): that box has the focus, and taking it
-      // back at each exposure raised the splash and the box in turn.
+      // at every exposure would raise the splash over the box.
       tookKeyboard_ = true;
       if (QApplication::activeModalWidget() == nullptr) {
         splash_->activateWindow();
