@@ -24,12 +24,11 @@ class DialogFrameWatch : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override {
     if (watched != window_) return false;
-    if (e->type() == QEvent::Show) {
-      // Shown at the size it has: from now on only the program changes it.
-      if (window_->minimumSize() != window_->maximumSize()) window_->setFixedSize(window_->size());
-      FitCaption(window_);
-      KeepBlank();
-    } else if (e->type() == QEvent::WindowTitleChange) {
+    // Shown at the size it has: from now on only the program changes it.
+    if (e->type() == QEvent::Show && window_->minimumSize() != window_->maximumSize()) {
+      window_->setFixedSize(window_->size());
+    }
+    if (e->type() == QEvent::Show || e->type() == QEvent::WindowTitleChange) {
       FitCaption(window_);
       KeepBlank();
     }

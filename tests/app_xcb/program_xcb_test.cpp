@@ -164,6 +164,19 @@ void ExpectDialogFrame(const char* shot, program::Window* w) {
   *w = after;
 }
 
+// Return on the box of a start that fails, until the program ends (the
+// first key may only end the splash, and the box may not yet have the focus
+// back from it); the exit code, or -1 when it did not end.
+int AnswerUntilTheEnd(program::Run& run, const program::Window& box) {
+  int code = -1;
+  for (int i = 0; i < 3 && code == -1; ++i) {
+    Over(box);
+    Keys(XK_Return);
+    code = run.WaitForExit(1500);
+  }
+  return code;
+}
+
 class ProgramXcb : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(xinput::Available()); }
@@ -559,13 +572,7 @@ TEST_F(ProgramXcb, TheCommandLineChoosesSplashAndFile) {
       // had not yet the focus back from the splash).
       program::Window box{};
       ASSERT_TRUE(program::WaitForTitle(kAppTitle, &box));
-      int code = -1;
-      for (int i = 0; i < 3 && code == -1; ++i) {
-        Over(box);
-        Keys(XK_Return);
-        code = run.WaitForExit(1500);
-      }
-      EXPECT_EQ(code, 1);
+      EXPECT_EQ(AnswerUntilTheEnd(run, box), 1);
       continue;
     }
     bool sawSplash = false;
@@ -626,13 +633,7 @@ TEST_F(ProgramXcb, AMessageAtTheStartStaysOverTheSplash) {
     for (t.restart(); !(now == drawn) && t.elapsed() < 1000; now = program::Grab(box.rect)) xinput::Settle(20);
     EXPECT_TRUE(now == drawn) << "the message is not as it was drawn";
   }
-  int code = -1;
-  for (int i = 0; i < 3 && code == -1; ++i) {
-    Over(box);
-    Keys(XK_Return);
-    code = run.WaitForExit(1500);
-  }
-  EXPECT_EQ(code, 1);
+  EXPECT_EQ(AnswerUntilTheEnd(run, box), 1);
 }
 
 // Installed to a prefix of its own and started from elsewhere: it finds its

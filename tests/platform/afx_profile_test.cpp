@@ -14,24 +14,32 @@
 
 namespace {
 
+// The settings file of a registry key.
+QString SettingsFile(const std::string& key) {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/" + QString::fromStdString(key) +
+         ".ini";
+}
+
+void SetProfileName(CWinApp& app, const char* profile) {
+  std::free(const_cast<char*>(app.m_pszProfileName));
+  app.m_pszProfileName = ::strdup(profile);
+}
+
+// The application's settings under the key, in the program's profile.
+void UseProfile(CWinApp& app, const char* key) {
+  app.SetRegistryKey(key);
+  SetProfileName(app, "Vostrelle1\\Backgammon");
+}
+
 // Each test uses its own registry key, so its own settings file.
 class AfxProfile : public ::testing::Test {
  protected:
   void SetUp() override {
     key_ = std::string("Profile Test ") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    app_.SetRegistryKey(key_.c_str());
-    SetProfile("Vostrelle1\\Backgammon");
+    UseProfile(app_, key_.c_str());
   }
 
-  void SetProfile(const char* name) {
-    std::free(const_cast<char*>(app_.m_pszProfileName));
-    app_.m_pszProfileName = ::strdup(name);
-  }
-
-  QString FilePath() const {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/" +
-           QString::fromStdString(key_) + ".ini";
-  }
+  QString FilePath() const { return SettingsFile(key_); }
 
   std::string key_;
   CWinApp app_{"Profile Test"};
@@ -60,9 +68,7 @@ TEST_F(AfxProfile, NamesAndTextsComeBackExactly) {
   // A fresh reader of the file sees the same.
   app_.FlushProfile();
   CWinApp other("Profile Test");
-  other.SetRegistryKey(key_.c_str());
-  std::free(const_cast<char*>(other.m_pszProfileName));
-  other.m_pszProfileName = ::strdup("Vostrelle1\\Backgammon");
+  UseProfile(other, key_.c_str());
   for (const Case& c : cases) EXPECT_STREQ(other.GetProfileString(c.section, c.entry, "missing"), c.value);
 }
 
@@ -87,7 +93,7 @@ TEST_F(AfxProfile, IntegersReadWithAtoiRules) {
 
 TEST_F(AfxProfile, TheGameProfileIsNestedInTheFamilyProfile) {
   ASSERT_TRUE(app_.WriteProfileString("GameSettings", "FreeGame", "0"));
-  SetProfile("Vostrelle1");
+  SetProfileName(app_, "Vostrelle1");
   ASSERT_TRUE(app_.WriteProfileInt("Sound Settings ", "StoneVol", -20));
   EXPECT_EQ(app_.GetProfileString("GameSettings", "FreeGame", "none"), "none");
 
@@ -160,17 +166,14 @@ TEST(AfxProfileFile, AFlagStoredAsAHugeNumberReadsAsOn) {
 }
 
 TEST(AfxProfileFile, AHandEditedFileIsReadAsItStands) {
-  const QString path =
-      QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Hand Edited.ini";
+  const QString path = SettingsFile("Hand Edited");
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write("[Vostrelle1]\nBackgammon\\GameSettings\\ComputerSpeed=12, 5\n"
              "Backgammon\\GameSettings\\Default%20network%20session%20name=Anna, Bert\n");
   file.close();
   CWinApp app("Hand Edited");
-  app.SetRegistryKey("Hand Edited");
-  std::free(const_cast<char*>(app.m_pszProfileName));
-  app.m_pszProfileName = ::strdup("Vostrelle1\\Backgammon");
+  UseProfile(app, "Hand Edited");
   EXPECT_EQ(app.GetProfileInt("GameSettings", "ComputerSpeed", 20), 12u);
   EXPECT_EQ(app.GetProfileString("GameSettings", "Default network session name"), "Anna, Bert");
 }
@@ -179,8 +182,7 @@ TEST(AfxProfileFile, AHandEditedFileIsReadAsItStands) {
 // writes one) can ask for any amount of memory; such a line is dropped when
 // the file is opened, and everything else in the file is read and kept.
 TEST(AfxProfileFile, ASerialisedValueIsDroppedAndTheRestKept) {
-  const QString path =
-      QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Serialised Value.ini";
+  const QString path = SettingsFile("Serialised Value");
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write("[Vostrelle1]\nBackgammon\\GameSettings\\ComputerSpeed=12\n"
@@ -190,9 +192,7 @@ TEST(AfxProfileFile, ASerialisedValueIsDroppedAndTheRestKept) {
   file.close();
   {
     CWinApp app("Serialised Value");
-    app.SetRegistryKey("Serialised Value");
-    std::free(const_cast<char*>(app.m_pszProfileName));
-    app.m_pszProfileName = ::strdup("Vostrelle1\\Backgammon");
+    UseProfile(app, "Serialised Value");
     EXPECT_EQ(app.GetProfileInt("GameSettings", "ComputerSpeed", 20), 12u);
     EXPECT_EQ(app.GetProfileString("GameSettings", "x", "gone"), "gone");
     EXPECT_EQ(app.GetProfileString("GameSettings", "y", "gone"), "gone");
